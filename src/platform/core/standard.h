@@ -1,8 +1,9 @@
-// The standard and third-party headers that nearly every file needs. This is the precompiled header.
+// The standard and third-party headers that nearly every file needs.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <coroutine>
 #include <cstdint>

@@ -1,0 +1,44 @@
+#include "platform/loop.h"
+
+#include "platform/core/static.h"
+#include "platform/core/time.h"
+#include "platform/scene/lifecycle.h"
+#include "platform/scene/scheduler.h"
+
+namespace platform {
+
+void Tick() {
+  Time::Advance();
+
+  // Input and answers.
+  DeliverAnswers();
+  Lifecycle::StartNew();
+
+  // Contacts.
+  ResumeRoutines(Phase::FixedStep);
+
+  // Pointer events, then the game's own frame.
+  Lifecycle::Update();
+
+  // Everything that runs on time.
+  RunDelayedCalls();
+  ResumeRoutines(Phase::Frame);
+
+  Lifecycle::LateUpdate();
+  ResumeRoutines(Phase::EndOfFrame);
+
+  // What was put off until now.
+  Lifecycle::EndTick();
+}
+
+void SendBackground(bool inBackground) { Lifecycle::SendBackground(inBackground); }
+
+void SendFocus(bool hasFocus) { Lifecycle::SendFocus(hasFocus); }
+
+void Shutdown() {
+  Lifecycle::DestroyEverything();
+  ResetStatics();
+  Time::Restart();
+}
+
+}  // namespace platform
