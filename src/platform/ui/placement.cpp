@@ -13,7 +13,8 @@ constexpr std::pair<std::string_view, Vec2> kSides[] = {
 };
 
 [[noreturn]] void Refuse(std::string_view word) {
-  throw ContentError(fmt::format(R"("{}" has no meaning in a rectangle such as "600x160 top 0,-40" or "fill 20")", word));
+  throw ContentError(
+      fmt::format(R"("{}" has no meaning in a rectangle such as "600x160 top 0,-40" or "fill 20")", word));
 }
 
 float Number(std::string_view text) {

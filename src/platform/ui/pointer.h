@@ -12,8 +12,8 @@ struct PointerEvent {
   Vec2 world{0};
 };
 
-/// Inherit this beside `Component`. The node's `UiRect` then takes touches, and so do touches on the nodes below it that
-/// nothing nearer listens to.
+/// Inherit this beside `Component`. The node's `UiRect` then takes touches, and so do touches on the nodes below it
+/// that nothing nearer listens to.
 class PointerListener {
  public:
   virtual void OnPointerDown(const PointerEvent&) {}

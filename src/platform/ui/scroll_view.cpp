@@ -120,7 +120,8 @@ void ScrollView::LateUpdate() {
     UpdateBar(axis);
   }
   lastContentPlace = content->node().LocalPosition();
-  if (const Vec2 position = Position(); std::exchange(lastPosition, position) != position) onValueChanged.Raise(position);
+  if (const Vec2 position = Position(); std::exchange(lastPosition, position) != position)
+    onValueChanged.Raise(position);
 }
 
 }  // namespace platform

@@ -53,7 +53,7 @@ class ScrollView final : public Component, public DragListener {
 
   bool dragging = false;
   bool updatingBar = false;
-  Vec2 dragOrigin{0};       // the finger's place in the view, plus the scrolled distance, when the drag began
+  Vec2 dragOrigin{0};  // the finger's place in the view, plus the scrolled distance, when the drag began
   Vec2 lastContentPlace{0};
   Vec2 lastPosition{-1};
 };

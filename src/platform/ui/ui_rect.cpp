@@ -88,7 +88,7 @@ Rect UiRect::WorldRect() const {
   const Rect local = LocalRect();
   const Vec2 first = node().ToWorld({local.min, 0});
   Rect bounds{first, first};
-  for (const Vec2 corner : {local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
+  for (const Vec2& corner : {local.max, Vec2(local.min.x, local.max.y), Vec2(local.max.x, local.min.y)}) {
     const Vec2 point = node().ToWorld({corner, 0});
     bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   }
