@@ -2,8 +2,11 @@
 
 #include "platform/core/static.h"
 #include "platform/core/time.h"
+#include "platform/input/input_feed.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
+#include "platform/storage/prefs.h"
 
 namespace platform {
 
@@ -11,10 +14,12 @@ void Tick() {
   Time::Advance();
 
   // Input and answers.
+  InputFeed::Deliver();
   DeliverAnswers();
   Lifecycle::StartNew();
 
   // Contacts.
+  Physics::ReportContacts();
   ResumeRoutines(Phase::FixedStep);
 
   // Pointer events, then the game's own frame.
@@ -29,6 +34,7 @@ void Tick() {
 
   // What was put off until now.
   Lifecycle::EndTick();
+  Prefs::Commit();
 }
 
 void SendBackground(bool inBackground) { Lifecycle::SendBackground(inBackground); }
@@ -37,6 +43,7 @@ void SendFocus(bool hasFocus) { Lifecycle::SendFocus(hasFocus); }
 
 void Shutdown() {
   Lifecycle::DestroyEverything();
+  Prefs::Commit();
   ResetStatics();
   Time::Restart();
 }

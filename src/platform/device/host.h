@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/list.h"
+
+namespace platform {
+
+/// What the game asks of the phone's host application and its utility plugin.
+class Host {
+ public:
+  /// Shows a short notice over everything.
+  static void ToastMessage(std::string_view text);
+  /// Offers a text to other apps: on a desktop, through the clipboard.
+  static void Share(std::string_view text);
+  /// Hands an http or https address to the browser. Any other is refused, with false.
+  static bool OpenAddress(std::string_view address);
+  /// Opens the system's settings page for the app; a desktop has none, and says so.
+  static void OpenAppSettings();
+  /// Turns the escapes \uXXXX (surrogate pairs too) and \UXXXXXXXX into the characters that they stand for.
+  static std::string EmojiDecoder(std::string_view text);
+
+  /// A method of the host application by name: "ToastMessage" {text}, "MiscellaneousFunction" {"Share", text}.
+  /// Others, like the start notice, ask nothing of a desktop and are only recorded.
+  static void Call(std::string_view method, const List<std::string>& arguments = {});
+
+  /// The latest requests, oldest first, each as "Method text": for tests and play scripts.
+  static const List<std::string>& Requests();
+};
+
+}  // namespace platform

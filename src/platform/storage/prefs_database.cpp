@@ -1,0 +1,85 @@
+#include "platform/storage/prefs_database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include "platform/core/log.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kSetUp =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID";
+
+bool IsDamage(const SQLite::Exception& error) {
+  return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
+}
+
+PrefsDatabase::Value ValueOf(const SQLite::Column& column) {
+  if (column.isInteger()) return column.getInt();
+  if (column.isFloat()) return static_cast<float>(column.getDouble());
+  if (column.isNull()) return NAN;  // how SQLite keeps a float that is not a number
+  return column.getString();
+}
+
+}  // namespace
+
+PrefsDatabase::PrefsDatabase(std::filesystem::path file) : file(std::move(file)) {}
+PrefsDatabase::~PrefsDatabase() = default;
+
+PrefsDatabase::Values PrefsDatabase::Load() {
+  try {
+    return OpenAndRead();
+  } catch (const SQLite::Exception& error) {
+    if (!IsDamage(error)) {
+      throw std::runtime_error(fmt::format("Cannot open the saved game {}: {}.", file.string(), error.what()));
+    }
+  }
+  MoveAside();
+  return OpenAndRead();
+}
+
+PrefsDatabase::Values PrefsDatabase::OpenAndRead() {
+  database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+  const std::string verdict = database->execAndGet("PRAGMA quick_check").getString();
+  if (verdict != "ok") throw SQLite::Exception(verdict, SQLITE_CORRUPT);
+  database->exec(kSetUp);
+
+  Values values;
+  SQLite::Statement rows(*database, "SELECT key, value FROM prefs");
+  while (rows.executeStep()) values.emplace(rows.getColumn(0).getString(), ValueOf(rows.getColumn(1)));
+  return values;
+}
+
+void PrefsDatabase::MoveAside() {
+  // Closing would otherwise fold the log into the damaged file.
+  if (database) sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  database.reset();
+
+  std::string aside;
+  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  }
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    if (std::filesystem::exists(file.string() + suffix))
+      std::filesystem::rename(file.string() + suffix, aside + suffix);
+  }
+  Announce(LogLevel::Error, fmt::format("The saved game is damaged. It is kept as {}, and play starts afresh.", aside));
+}
+
+void PrefsDatabase::Store(const Values& values, const Keys& changed) {
+  SQLite::Transaction transaction(*database);
+  for (const std::string& key : changed) {
+    const auto found = values.find(key);
+    const bool deleted = found == values.end();
+    SQLite::Statement change(*database,
+                             deleted ? "DELETE FROM prefs WHERE key = ?" : "REPLACE INTO prefs VALUES (?, ?)");
+    change.bind(1, key);
+    if (!deleted) std::visit([&](const auto& value) { change.bind(2, value); }, found->second);
+    change.exec();
+  }
+  transaction.commit();
+}
+
+}  // namespace platform
