@@ -4,7 +4,7 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
-pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer glesv2 harfbuzz freetype2 icu-uc fontconfig
+pkg_check_modules(SYSTEM REQUIRED IMPORTED_TARGET sdl2 libpng SDL2_mixer glesv2 harfbuzz freetype2 icu-uc fontconfig
                   sqlite3 libcurl libzip libcrypto pugixml)
 # Their stray -D options would make the precompiled header differ from target to target.
 set_property(TARGET PkgConfig::SYSTEM PROPERTY INTERFACE_COMPILE_OPTIONS "")

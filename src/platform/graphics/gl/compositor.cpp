@@ -1,0 +1,54 @@
+#include "platform/graphics/gl/compositor.h"
+
+namespace platform::gl {
+
+void Compositor::BeginFrame() {
+  ++frame;
+  device.Sweep();
+  std::erase_if(passes, [](const auto& entry) { return entry.second.target.expired(); });
+}
+
+void Compositor::Prepare(const Texture* target, DrawList& list) {
+  recorder.Record(target, list);
+  for (DrawList::Batch& batch : list.batches) {
+    const Texture* shown = batch.fill.texture;
+    if (!shown || shown->GetKind() != Texture::Kind::Target) continue;
+    Pass& pass = passes[shown];
+    pass.target = shown->weak_from_this();
+    if (pass.inProgress) {
+      batch = {};  // a picture cannot show itself
+    } else {
+      Refresh(shown, pass);
+      batch.fill.stamp += pass.version << 32;
+    }
+  }
+}
+
+bool Compositor::Refresh(const Texture* target, Pass& pass) {
+  if (std::exchange(pass.frame, frame) == frame) return false;
+  pass.inProgress = true;
+  Prepare(target, pass.wanted);
+  pass.inProgress = false;
+  if (pass.wanted == pass.drawn) return false;
+
+  std::swap(pass.wanted, pass.drawn);
+  device.Draw(pass.drawn, target);
+  ++pass.version;
+  return true;
+}
+
+bool Compositor::DrawIfChanged() {
+  BeginFrame();
+  return Refresh(nullptr, screen);
+}
+
+Bitmap Compositor::Capture() {
+  BeginFrame();
+  DrawList list;
+  Prepare(nullptr, list);
+  const TexturePtr picture = Texture::Target(list.size);
+  device.Draw(list, picture.get());
+  return device.Read(*picture);
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/graphics/gl/graphics_device.h"
+#include "platform/graphics/scene_recorder.h"
+
+namespace platform::gl {
+
+/// Decides what has to be drawn: the screen when it would look different, and before it the target textures that it
+/// shows, when they would.
+class Compositor {
+ public:
+  /// Draws into the window. False when there was no need.
+  bool DrawIfChanged();
+  void Invalidate() { screen.drawn = {}; }
+  /// The screen's picture, without touching the window.
+  Bitmap Capture();
+
+ private:
+  /// What one target holds.
+  struct Pass {
+    std::weak_ptr<const Texture> target;
+    DrawList drawn, wanted;
+    uint64_t version = 0;  // grows with every drawing
+    uint64_t frame = 0;    // when it was last brought up to date
+    bool inProgress = false;
+  };
+
+  void BeginFrame();
+  /// Fills `list` for `target` and brings the target textures that it shows up to date.
+  void Prepare(const Texture* target, DrawList& list);
+  bool Refresh(const Texture* target, Pass& pass);
+
+  GraphicsDevice device;
+  SceneRecorder recorder;
+  Pass screen;
+  std::map<const Texture*, Pass> passes;
+  uint64_t frame = 0;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,222 @@
+#include "platform/graphics/gl/graphics_device.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/core/fault.h"
+
+namespace platform::gl {
+namespace {
+
+using Corner = DrawList::Corner;
+
+constexpr int kBlurReach = 4;  // samples on each side of the centre
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+template <class T>
+void Stream(GLenum buffer, std::span<const T> items) {
+  glBufferData(buffer, items.size_bytes(), items.data(), GL_STREAM_DRAW);
+}
+
+void SetStencil(Fill::Stencil mode) {
+  using enum Fill::Stencil;
+  const bool marks = mode == Mark;
+  glColorMask(!marks, !marks, !marks, !marks);
+  if (mode == Ignore) return glDisable(GL_STENCIL_TEST);
+  if (mode == Clear) return glClear(GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(marks ? GL_ALWAYS : mode == Inside ? GL_EQUAL : GL_NOTEQUAL, 1, 1);
+  glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
+}
+
+void SetScissor(const std::optional<glm::vec4>& clip, Pixels size, bool topDown) {
+  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  const glm::ivec4 box = glm::round(glm::clamp(*clip, glm::vec4(0), glm::vec4(size, size)));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x, topDown ? size.y - box.w : box.y, std::max(box.z - box.x, 0), std::max(box.w - box.y, 0));
+}
+
+}  // namespace
+
+/// A texture on the device, which can also be drawn into.
+class GraphicsDevice::Surface {
+ public:
+  Surface(Pixels size, GLenum format, const void* rows) : size(size) {
+    glGenTextures(1, &texture);
+    Bind();
+    glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, size.x, size.y, 0, format, GL_UNSIGNED_BYTE,
+                 rows);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+      glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+    }
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    }
+  }
+  explicit Surface(Pixels size) : Surface(glm::max(size, 1), GL_RGBA, nullptr) {}
+  Surface(const Surface&) = delete;
+
+  ~Surface() {
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+    glDeleteTextures(1, &texture);
+  }
+
+  void Bind() const { glBindTexture(GL_TEXTURE_2D, texture); }
+
+  /// Makes this what is drawn into and read from.
+  void Select() {
+    if (!framebuffer) CreateFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+  }
+
+  void ScaleInto(Surface& other) {
+    Select();
+    other.Select();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, other.size.x, other.size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  }
+
+  const Pixels size;
+
+ private:
+  void CreateFramebuffer() {
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+  }
+
+  GLuint texture = 0;
+  GLuint framebuffer = 0;
+  GLuint stencil = 0;
+};
+
+/// What the device keeps for one `Texture`.
+struct GraphicsDevice::Resident {
+  std::weak_ptr<const Texture> owner;
+  uint64_t stamp = 0;
+  std::optional<Surface> surface;
+  std::optional<Surface> halved, blurredAcross, blurred;
+  glm::vec2 blurRadius;  // of `blurred`; zero when that is out of date
+};
+
+GraphicsDevice::GraphicsDevice() {
+  glGenBuffers(1, &cornerBuffer);
+  glGenBuffers(1, &indexBuffer);
+  glBindBuffer(GL_ARRAY_BUFFER, cornerBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), Offset(offsetof(Corner, position)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), Offset(offsetof(Corner, uv)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), Offset(offsetof(Corner, color)));
+  for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glDisable(GL_DITHER);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+GraphicsDevice::~GraphicsDevice() {
+  glDeleteBuffers(1, &cornerBuffer);
+  glDeleteBuffers(1, &indexBuffer);
+}
+
+void GraphicsDevice::Sweep() {
+  std::erase_if(residents, [](const auto& entry) { return entry.second->owner.expired(); });
+}
+
+GraphicsDevice::Resident& GraphicsDevice::Load(const Texture& texture) {
+  std::unique_ptr<Resident>& resident = residents[&texture];
+  if (resident && resident->stamp == texture.Stamp()) return *resident;
+
+  resident.reset(new Resident{.owner = texture.weak_from_this(), .stamp = texture.Stamp()});
+  if (texture.GetKind() == Texture::Kind::Alpha) {
+    resident->surface.emplace(texture.Size(), GL_RED, texture.AlphaRows().data());
+  } else if (texture.GetKind() == Texture::Kind::Target) {
+    resident->surface.emplace(texture.Size());
+  } else {
+    Bitmap bitmap(Pixels(1));  // a picture that cannot be read stays invisible
+    Guarded(nullptr, [&] { bitmap = texture.TakePremultiplied(); });
+    resident->surface.emplace(bitmap.size, GL_RGBA, bitmap.pixels.data());
+  }
+  return *resident;
+}
+
+// Works at a quarter of the size, where a blur costs a sixteenth and looks the same.
+void GraphicsDevice::Blur(Resident& resident, glm::vec2 radius) {
+  static const std::array<Corner, 3> kCover = {
+      {{{-1, -1}, {0, 0}, Rgba(255)}, {{3, -1}, {2, 0}, Rgba(255)}, {{-1, 3}, {0, 2}, Rgba(255)}}};
+  if (!resident.blurred) {
+    resident.halved.emplace(resident.surface->size / 2);
+    resident.blurredAcross.emplace(resident.surface->size / 4);
+    resident.blurred.emplace(resident.surface->size / 4);
+  }
+  const auto pass = [&](const Surface& from, Surface& to, glm::vec2 direction) {
+    to.Select();
+    from.Bind();
+    programs.UseBlur(radius * direction / float{kBlurReach});
+    glDrawArrays(GL_TRIANGLES, 0, kCover.size());
+  };
+  glDisable(GL_BLEND);
+  Stream<Corner>(GL_ARRAY_BUFFER, kCover);
+  resident.surface->ScaleInto(*resident.halved);
+  pass(*resident.halved, *resident.blurredAcross, {1, 0});
+  pass(*resident.blurredAcross, *resident.blurred, {0, 1});
+  resident.blurRadius = radius;
+}
+
+void GraphicsDevice::Draw(const DrawList& list, const Texture* target) {
+  // Blurring draws too, so it comes before the target is selected.
+  for (const DrawList::Batch& batch : list.batches) {
+    if (batch.fill.blur == glm::vec2(0)) continue;
+    Resident& resident = Load(*batch.fill.texture);
+    if (resident.blurRadius != batch.fill.blur) Blur(resident, batch.fill.blur);
+  }
+  if (target) {
+    Resident& resident = Load(*target);
+    resident.surface->Select();
+    resident.blurRadius = {};
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, list.size.x, list.size.y);
+  }
+  glClearColor(list.background.r, list.background.g, list.background.b, list.background.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glEnable(GL_BLEND);
+  Stream<Corner>(GL_ARRAY_BUFFER, list.corners);
+  Stream<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+  for (const DrawList::Batch& batch : list.batches) DrawBatch(batch, list.size, target != nullptr);
+  glDisable(GL_SCISSOR_TEST);
+  SetStencil(Fill::Stencil::Ignore);
+}
+
+// A texture's first row is its top, the window's is its bottom.
+void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, Pixels size, bool topDown) {
+  const Fill& fill = batch.fill;
+  if (fill.mask.texture) {
+    glActiveTexture(GL_TEXTURE1);
+    Load(*fill.mask.texture).surface->Bind();
+    glActiveTexture(GL_TEXTURE0);
+  }
+  if (fill.texture) {
+    const Resident& resident = Load(*fill.texture);
+    (fill.blur == glm::vec2(0) ? resident.surface : resident.blurred)->Bind();
+  }
+  const float up = topDown ? -1 : 1;
+  programs.Use(fill, {2.f / size.x, 2 * up / size.y, -1, -up});
+  SetScissor(fill.clip, size, topDown);
+  SetStencil(fill.stencil);
+  glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, Offset(batch.first * sizeof(uint32_t)));
+}
+
+Bitmap GraphicsDevice::Read(const Texture& target) {
+  Bitmap bitmap(target.Size());
+  Load(target).surface->Select();
+  glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  return bitmap;
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,37 @@
+// Turns draw lists into pixels with OpenGL ES 3. It lives within one current context.
+#pragma once
+
+#include "platform/graphics/draw_list.h"
+#include "platform/graphics/gl/programs.h"
+
+namespace platform::gl {
+
+class GraphicsDevice {
+ public:
+  GraphicsDevice();
+  ~GraphicsDevice();
+
+  /// Draws into a `Texture::Target`, or into the window when there is none.
+  void Draw(const DrawList& list, const Texture* target);
+
+  /// What was last drawn into a target, with alpha multiplied in.
+  Bitmap Read(const Texture& target);
+
+  /// Frees the device's copies of textures that no longer exist. Call before each frame.
+  void Sweep();
+
+ private:
+  class Surface;
+  struct Resident;
+
+  Resident& Load(const Texture& texture);
+  void Blur(Resident& resident, glm::vec2 radius);
+  void DrawBatch(const DrawList::Batch& batch, Pixels size, bool topDown);
+
+  Programs programs;
+  unsigned cornerBuffer = 0;
+  unsigned indexBuffer = 0;
+  std::unordered_map<const Texture*, std::unique_ptr<Resident>> residents;
+};
+
+}  // namespace platform::gl

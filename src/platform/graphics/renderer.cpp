@@ -1,0 +1,26 @@
+#include "platform/graphics/renderer.h"
+
+#include "platform/core/static.h"
+
+namespace platform {
+namespace {
+
+Static<ActiveList<Renderer>> renderers;
+Static<ActiveList<SortingGroup>> groups;
+
+}  // namespace
+
+REGISTER(Renderer) { FIELDS(sortingLayer, sortingOrder, maskInteraction, material); }
+REGISTER(SortingGroup) { FIELDS(sortingLayer, sortingOrder); }
+
+ActiveList<Renderer>& Renderer::Enabled() { return *renderers; }
+ActiveList<SortingGroup>& SortingGroup::Enabled() { return *groups; }
+
+SortingLayer ZoomZoneLayer(int position) {
+  const std::string name = fmt::format("ZoomZone{}", position);
+  const std::optional<SortingLayer> layer = ParseEnum<SortingLayer>(name);
+  if (!layer) Fault("there is no sorting layer " + name);
+  return *layer;
+}
+
+}  // namespace platform

@@ -1,0 +1,97 @@
+#include "platform/graphics/texture.h"
+
+#include <atomic>
+#include <fstream>
+#include <future>
+#include <sstream>
+
+namespace platform {
+namespace {
+
+bool decodeAhead = false;
+
+uint64_t NextStamp() {
+  static std::atomic<uint64_t> last = 0;
+  return ++last;
+}
+
+Bitmap ReadPng(const std::filesystem::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  std::optional<Bitmap> bitmap = DecodePng(bytes.view());
+  if (!bitmap) throw std::runtime_error(fmt::format("{} is missing or is not a PNG picture", file.string()));
+  return std::move(*bitmap);
+}
+
+Bitmap Premultiplied(Bitmap bitmap) {
+  for (Rgba& pixel : bitmap.pixels) {
+    if (pixel.a == 255) continue;
+    const auto scaled = [alpha = pixel.a](int channel) { return (channel * alpha + 127) / 255; };
+    pixel = Rgba(scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a);
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+/// Where the pixels of a colour picture come from. A file's pixels are kept only until the device has them.
+struct Texture::Source {
+  Bitmap bitmap;
+  std::filesystem::path file;
+  std::future<Bitmap> decoding;
+};
+
+Texture::Texture(Kind kind, Pixels size)
+    : kind(kind), size(glm::max(size, 1)), stamp(NextStamp()), source(std::make_unique<Source>()) {}
+
+Texture::~Texture() = default;
+
+TexturePtr Texture::FromBitmap(Bitmap bitmap) {
+  TexturePtr texture(new Texture(Kind::Color, bitmap.size));
+  texture->source->bitmap = std::move(bitmap);
+  return texture;
+}
+
+TexturePtr Texture::FromPng(std::string_view bytes) {
+  std::optional<Bitmap> bitmap = DecodePng(bytes);
+  return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
+}
+
+TexturePtr Texture::FromFile(std::filesystem::path file, Pixels size) {
+  TexturePtr texture(new Texture(Kind::Color, size));
+  if (decodeAhead) {
+    texture->source->decoding = std::async(std::launch::async, [file] { return Premultiplied(ReadPng(file)); });
+  }
+  texture->source->file = std::move(file);
+  return texture;
+}
+
+TexturePtr Texture::BlankAlpha(Pixels size) {
+  TexturePtr texture(new Texture(Kind::Alpha, size));
+  texture->alphaRows.resize(static_cast<size_t>(texture->size.x) * texture->size.y);
+  return texture;
+}
+
+TexturePtr Texture::Target(Pixels size) { return TexturePtr(new Texture(Kind::Target, size)); }
+
+void Texture::Write(Pixels topLeft, Pixels blockSize, std::span<const uint8_t> rows) {
+  const Pixels end = topLeft + blockSize;
+  const bool fits = glm::min(glm::min(topLeft, blockSize), 0) == Pixels(0) && glm::max(end, size) == size;
+  if (kind != Kind::Alpha || !fits || std::ssize(rows) < blockSize.x * blockSize.y) {
+    throw std::out_of_range("the block does not fit the texture");
+  }
+  for (int y = 0; y < blockSize.y; ++y) {
+    std::copy_n(rows.begin() + y * blockSize.x, blockSize.x, alphaRows.begin() + (topLeft.y + y) * size.x + topLeft.x);
+  }
+  stamp = NextStamp();
+}
+
+Bitmap Texture::ToBitmap() const { return source->file.empty() ? source->bitmap : ReadPng(source->file); }
+
+Bitmap Texture::TakePremultiplied() const {
+  return source->decoding.valid() ? source->decoding.get() : Premultiplied(ToBitmap());
+}
+
+void Texture::SetDecodeAhead(bool ahead) { decodeAhead = ahead; }
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// Pictures that can be drawn. None of this needs a graphics device until a frame that uses it is shown.
+#pragma once
+
+#include "platform/graphics/bitmap.h"
+
+namespace platform {
+
+/// A picture shared by all that draw it, and freed with the last of them.
+/// Texture coordinates run from (0, 0) at the top left to (1, 1) at the bottom right.
+class Texture : public std::enable_shared_from_this<Texture> {
+ public:
+  enum class Kind {
+    Color,   ///< four bytes a pixel
+    Alpha,   ///< one byte a pixel: coverage, or a distance field
+    Target,  ///< drawn by the camera that has it as `targetTexture`
+  };
+
+  static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap);
+
+  /// Empty when the bytes are not a PNG file.
+  static std::shared_ptr<Texture> FromPng(std::string_view bytes);
+
+  /// A PNG file. While frames are being shown it is decoded off the main thread from now on, else when first drawn.
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Pixels size);
+
+  /// A cleared one-byte picture to `Write` into.
+  static std::shared_ptr<Texture> BlankAlpha(Pixels size);
+
+  /// A picture for a camera to draw into.
+  static std::shared_ptr<Texture> Target(Pixels size);
+
+  ~Texture();
+
+  Pixels Size() const { return size; }
+  Kind GetKind() const { return kind; }
+
+  /// Replaces a block of a `BlankAlpha` picture with `rows`, which are tightly packed, from the top down.
+  void Write(Pixels topLeft, Pixels blockSize, std::span<const uint8_t> rows);
+
+  /// The pixels of a `Kind::Color` picture, as for `EncodePng`.
+  Bitmap ToBitmap() const;
+
+  // For the graphics device.
+
+  /// Differs between any two textures, and after every change of the pixels.
+  uint64_t Stamp() const { return stamp; }
+  /// The pixels of a `Kind::Color` picture with alpha multiplied in. Waits for decoding in progress.
+  Bitmap TakePremultiplied() const;
+  std::span<const uint8_t> AlphaRows() const { return alphaRows; }
+  /// Whether `FromFile` starts decoding at once.
+  static void SetDecodeAhead(bool ahead);
+
+ private:
+  struct Source;
+
+  Texture(Kind kind, Pixels size);
+
+  Kind kind;
+  Pixels size;
+  uint64_t stamp;
+  std::vector<uint8_t> alphaRows;
+  std::unique_ptr<Source> source;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/graphics/window.h"
+
+#include <SDL.h>
+
+#include <fstream>
+
+#include "platform/graphics/gl/compositor.h"
+#include "platform/graphics/screen.h"
+
+namespace platform {
+namespace {
+
+constexpr Pixels kSmallestWindow{320, 180};
+
+Window* openWindow = nullptr;
+
+[[noreturn]] void Fail(std::string_view what) {
+  throw std::runtime_error(fmt::format("{} ({}).", what, SDL_GetError()));
+}
+
+/// SDL's video subsystem, for as long as this lives.
+class Video {
+ public:
+  explicit Video(bool hidden) {
+    if (hidden) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    // With no display SDL falls back on a driver that shows nothing, which is right only when it was asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error("There is no display to open a window on.");
+    }
+  }
+  Video(const Video&) = delete;
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    SDL_GL_SetAttribute(bits, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : 0) |
+                       (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.size.x, options.size.y, flags);
+  if (!window) Fail("No window with OpenGL ES 3 could be opened");
+  SDL_SetWindowMinimumSize(window, kSmallestWindow.x, kSmallestWindow.y);
+  return window;
+}
+
+SDL_GLContext OpenContext(SDL_Window* window) {
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) Fail("The graphics driver does not offer OpenGL ES 3");
+  return context;
+}
+
+}  // namespace
+
+struct Window::Parts {
+  explicit Parts(const Options& options)
+      : video(options.hidden),
+        window(OpenWindow(options), SDL_DestroyWindow),
+        context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
+
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+  gl::Compositor compositor;
+};
+
+Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
+  SDL_GL_SetSwapInterval(options.waitForDisplay ? 1 : 0);
+  Texture::SetDecodeAhead(!options.hidden);
+  openWindow = this;
+}
+
+Window::~Window() {
+  Texture::SetDecodeAhead(false);
+  openWindow = nullptr;
+}
+
+void Window::ApplySize() {
+  Pixels size;
+  SDL_GL_GetDrawableSize(parts->window.get(), &size.x, &size.y);
+  Screen::SetSize(size.x, size.y);
+}
+
+bool Window::Present() {
+  if (!parts->compositor.DrawIfChanged()) return false;
+  SDL_GL_SwapWindow(parts->window.get());
+  return true;
+}
+
+void Window::Invalidate() { parts->compositor.Invalidate(); }
+
+Bitmap TakeScreenshot() {
+  if (!openWindow) {
+    // Kept to the end of the process, which may have unloaded the driver by the time statics are destroyed.
+    [[maybe_unused]] static const Window* const hidden = new Window({.size = kSmallestWindow, .hidden = true});
+  }
+  return openWindow->parts->compositor.Capture();
+}
+
+void SaveScreenshot(const std::filesystem::path& file) {
+  const std::string png = EncodePng(TakeScreenshot());
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  if (!(std::ofstream(file, std::ios::binary) << png << std::flush)) {
+    throw std::runtime_error(fmt::format("The screenshot {} could not be written.", file.string()));
+  }
+}
+
+}  // namespace platform
