@@ -1,5 +1,7 @@
 #include "platform/loop.h"
 
+#include "platform/animation/animated.h"
+#include "platform/animation/tween.h"
 #include "platform/core/static.h"
 #include "platform/core/time.h"
 #include "platform/input/input_feed.h"
@@ -28,6 +30,8 @@ void Tick() {
   // Everything that runs on time.
   RunDelayedCalls();
   ResumeRoutines(Phase::Frame);
+  AdvanceTweens();
+  Animated::AnimateAll();
 
   Lifecycle::LateUpdate();
   ResumeRoutines(Phase::EndOfFrame);

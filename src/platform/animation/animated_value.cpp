@@ -39,9 +39,7 @@ void AnimatedValue::NoticeOutsideChange() {
   readBack = now;
 }
 
-float AnimatedValue::Read() const {
-  return field ? *field : VectorOf(static_cast<Node&>(*owner), kind)[AxisOf(kind)];
-}
+float AnimatedValue::Read() const { return field ? *field : VectorOf(static_cast<Node&>(*owner), kind)[AxisOf(kind)]; }
 
 void AnimatedValue::Write(float number) const {
   if (field) {

@@ -17,7 +17,8 @@ Animator::Condition ReadCondition(const Reader& reader) {
     if (at == text.npos) continue;
     const std::string parameter(Trim(std::string_view(text).substr(0, at)));
     const auto operand = ParseFloat(text.substr(at + sign.size()));
-    if (!operand || parameter.find_first_of("<>") != text.npos) reader.Refuse("a condition is like n=2, n!=2, n>2 or n<2");
+    if (!operand || parameter.find_first_of("<>") != text.npos)
+      reader.Refuse("a condition is like n=2, n!=2, n>2 or n<2");
     return {parameter, test, *operand};
   }
   if (text.starts_with('!')) return {text.substr(1), Test::Equals, 0};

@@ -93,7 +93,8 @@ class TrackBinder {
     if (!field.As<T>()) return false;
     float* number = static_cast<float*>(field.address);
     for (const Curve& curve : frames.ToCurves<T>(reader)) {
-      bound.blends.push_back({curve, mode, [value = AnimatedValue(component, *number++)] { return List<AnimatedValue>{value}; }});
+      bound.blends.push_back(
+          {curve, mode, [value = AnimatedValue(component, *number++)] { return List<AnimatedValue>{value}; }});
     }
     return true;
   }
@@ -109,7 +110,7 @@ class TrackBinder {
 
   void AddSwitch(const Keyframes::Key& key, std::function<void()> happen) {
     if (mode != Mode::Absolute) reader.Refuse("only numbers can be relative");
-    bound.moments.push_back({frames.SwitchTime(key), std::move(happen)});
+    InsertInTime(bound.moments, {frames.SwitchTime(key), std::move(happen)});
   }
 
   BoundClip& bound;
@@ -129,9 +130,8 @@ BoundClip::BoundClip(Shared<AnimationClip> clip, Node& node) : clip(clip) {
     TrackBinder(*this, track, Reader(nothing, context, track.name)).Bind();
   }
   for (const Timeline::Cue& cue : clip->timeline.cues) {
-    moments.push_back({cue.time, [event = Reader(cue.what, context, "events").As<Event<>>()] { event.Raise(); }});
+    InsertInTime(moments, {cue.time, [event = Reader(cue.what, context, "events").As<Event<>>()] { event.Raise(); }});
   }
-  std::ranges::stable_sort(moments, {}, &Moment::time);
 }
 
 }  // namespace platform

@@ -16,9 +16,8 @@ List<Timeline::Cue> ReadCues(const Reader& reader) {
   for (int i = 0; !reader.json.IsNull() && i < reader.Count(); ++i) {
     const Reader cue = reader.Item(i);
     if (cue.Count() != 2) cue.Refuse("an event is [seconds, what]");
-    cues.push_back({cue.Item(0).As<float>(), cue.Item(1).json});
+    InsertInTime(cues, {cue.Item(0).As<float>(), cue.Item(1).json});
   }
-  std::ranges::stable_sort(cues, {}, &Timeline::Cue::time);
   return cues;
 }
 

@@ -28,12 +28,12 @@ struct Keyframes {
   /// A curve for each float in a `T`.
   template <class T>
   List<Curve> ToCurves(const Reader& where) const {
-    using Floats = std::array<float, sizeof(T) / sizeof(float)>;
     List<Curve> curves;
-    for (size_t lane = 0; lane < Floats().size(); ++lane) {
+    for (size_t lane = 0; lane < sizeof(T) / sizeof(float); ++lane) {
       List<Curve::Key> laneKeys;
       for (const Key& key : keys) {
-        laneKeys.push_back({key.time, std::bit_cast<Floats>(where.With(key.value).As<T>())[lane], key.ease});
+        const T value = where.With(key.value).As<T>();
+        laneKeys.push_back({key.time, reinterpret_cast<const float*>(&value)[lane], key.ease});
       }
       curves.emplace_back(std::move(laneKeys));
     }
@@ -43,6 +43,12 @@ struct Keyframes {
   Form form = Form::Timed;
   List<Key> keys;
 };
+
+/// Keeps a list in order of `time`, and what shares a time in the order it came.
+template <class T>
+void InsertInTime(List<T>& list, T item) {
+  list.insert(std::ranges::upper_bound(list, item.time, {}, &T::time), std::move(item));
+}
 
 struct Timeline {
   struct Track {
