@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/core/strings.h"
 #include "platform/text/unicode.h"
 
 namespace platform {
@@ -14,38 +15,31 @@ constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
     {"cyan", 0x00ffffff},  {"yellow", 0xffff00ff}, {"orange", 0xff8000ff}, {"purple", 0xa020f0ff},
 };
 
-std::string_view Trimmed(std::string_view text) {
-  while (text.ends_with(' ')) text.remove_suffix(1);
-  return text;
-}
-
 std::string_view Unquoted(std::string_view text) {
   const bool quoted = text.size() >= 2 && text.starts_with('"') && text.ends_with('"');
   return quoted ? text.substr(1, text.size() - 2) : text;
 }
 
-template <typename Number, typename... Base>
-std::optional<Number> ParseWhole(std::string_view text, Base... base) {
-  Number value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base...);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
+std::optional<uint32_t> ParseHex(std::string_view text) {
+  uint32_t value = 0;
+  const char* end = text.data() + text.size();
+  return std::from_chars(text.data(), end, value, 16).ptr == end ? std::optional(value) : std::nullopt;
 }
 
 std::optional<uint32_t> ParseColor(std::string_view text) {
   for (const auto& [name, color] : kNamedColors) {
-    if (text == name) return color;
+    if (EqualsIgnoringCase(text, name)) return color;
   }
   if (!text.starts_with('#')) return std::nullopt;
   std::string digits(text.substr(1));
   if (digits.size() == 3) digits = fmt::format("{0}{0}{1}{1}{2}{2}", digits[0], digits[1], digits[2]);
   if (digits.size() == 6) digits += "ff";
-  return digits.size() == 8 ? ParseWhole<uint32_t>(digits, 16) : std::nullopt;
+  return digits.size() == 8 ? ParseHex(digits) : std::nullopt;
 }
 
 std::optional<float> ParseScale(std::string_view text, float size) {
   const bool percent = text.ends_with('%');
-  const auto number = ParseWhole<float>(percent ? text.substr(0, text.size() - 1) : text);
+  const auto number = ParseFloat(percent ? text.substr(0, text.size() - 1) : text);
   if (!number) return std::nullopt;
   const float scale = *number / (percent ? 100 : size);
   return scale > 0 && scale <= kLargestScale ? std::optional(scale) : std::nullopt;
@@ -61,7 +55,7 @@ class MarkupReader {
       const size_t next = std::min(text.find('<', 1), text.size());
       const std::string_view piece = text.substr(0, next);
       const size_t close = piece.starts_with('<') ? piece.find('>') : piece.npos;
-      const bool isTag = close != piece.npos && Apply(Trimmed(piece.substr(1, close - 1)));
+      const bool isTag = close != piece.npos && Apply(Trim(piece.substr(1, close - 1)));
       Append(isTag ? piece.substr(close + 1) : piece);
       text.remove_prefix(next);
     }
@@ -70,16 +64,15 @@ class MarkupReader {
 
  private:
   bool Apply(std::string_view tag) {
-    if (tag.starts_with('/')) return Close(tag.substr(1));
     if (tag.starts_with('#')) return Push(colors, ParseColor(tag));
-    if (tag == "b") return Push(bolds, {true});
-    if (tag == "u") return Push(underlines, {true});
-    if (tag == "br") {
-      Append("\n");
-      return true;
-    }
     const size_t equals = tag.find('=');
-    return equals != tag.npos && Open(tag.substr(0, equals), Unquoted(tag.substr(equals + 1)));
+    const std::string name = ToLower(tag.substr(0, equals));  // a text may have been put in capitals, tags and all
+    if (equals != tag.npos) return Open(name, Unquoted(tag.substr(equals + 1)));
+    if (name.starts_with('/')) return Close(name.substr(1));
+    if (name == "b") return Push(bolds, {true});
+    if (name == "u") return Push(underlines, {true});
+    if (name == "br") Append("\n");
+    return name == "br";
   }
 
   bool Open(std::string_view name, std::string_view value) {

@@ -37,7 +37,7 @@ std::string ToLower(std::string_view text, const std::string& language) {
   return ToUtf8(FromUtf8(text).toLower(icu::Locale(language.c_str())));
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+bool EqualWhenFolded(std::string_view a, std::string_view b) {
   return FromUtf8(a).caseCompare(FromUtf8(b), U_FOLD_CASE_DEFAULT) == 0;
 }
 

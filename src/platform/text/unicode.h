@@ -13,6 +13,7 @@ std::string EncodeUtf8(std::u32string_view text);
 /// Full case mapping by the rules of a language ("tr" gives i a dotted capital); with none, the invariant rules.
 std::string ToUpper(std::string_view text, const std::string& language = "");
 std::string ToLower(std::string_view text, const std::string& language = "");
-bool EqualIgnoringCase(std::string_view a, std::string_view b);
+/// Equal but for letter case, in any script.
+bool EqualWhenFolded(std::string_view a, std::string_view b);
 
 }  // namespace platform

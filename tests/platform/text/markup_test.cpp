@@ -9,7 +9,7 @@ namespace {
 
 TEST(Markup, TakesOutTagsAndLeavesMalformedOnesAsText) {
   const std::pair<std::string, std::string> cases[] = {
-      {"<b>a</b><br><color=red>b</color >", "a\nb"},
+      {"<B>a</b><br><COLOR=RED>b</color >", "a\nb"},
       {"1 < 2 <b>> 0", "1 < 2 > 0"},
       {"<<b>é</b>>", "<é>"},
       {"<color=#12>a</color>", "<color=#12>a</color>"},
