@@ -8,11 +8,12 @@ namespace {
 using enum SystemLanguage;
 
 constexpr std::pair<std::string_view, SystemLanguage> kLanguageCodes[] = {
-    {"ar", Arabic}, {"bs", SerboCroatian}, {"cs", Czech}, {"da", Danish}, {"de", German}, {"en", English},
-    {"es", Spanish}, {"fi", Finnish}, {"fr", French}, {"hr", SerboCroatian}, {"hu", Hungarian}, {"id", Indonesian},
-    {"it", Italian}, {"ja", Japanese}, {"ko", Korean}, {"nb", Norwegian}, {"nl", Dutch}, {"nn", Norwegian},
-    {"no", Norwegian}, {"pl", Polish}, {"pt", Portuguese}, {"ro", Romanian}, {"ru", Russian}, {"sk", Slovak},
-    {"sr", SerboCroatian}, {"sv", Swedish}, {"th", Thai}, {"tr", Turkish}, {"uk", Ukrainian}, {"vi", Vietnamese},
+    {"ar", Arabic},     {"bs", SerboCroatian}, {"cs", Czech},     {"da", Danish},    {"de", German},
+    {"en", English},    {"es", Spanish},       {"fi", Finnish},   {"fr", French},    {"hr", SerboCroatian},
+    {"hu", Hungarian},  {"id", Indonesian},    {"it", Italian},   {"ja", Japanese},  {"ko", Korean},
+    {"nb", Norwegian},  {"nl", Dutch},         {"nn", Norwegian}, {"no", Norwegian}, {"pl", Polish},
+    {"pt", Portuguese}, {"ro", Romanian},      {"ru", Russian},   {"sk", Slovak},    {"sr", SerboCroatian},
+    {"sv", Swedish},    {"th", Thai},          {"tr", Turkish},   {"uk", Ukrainian}, {"vi", Vietnamese},
 };
 
 bool IsTraditionalChinese(std::string_view locale) {

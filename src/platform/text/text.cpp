@@ -32,14 +32,17 @@ GlyphQuad QuadOf(const PlacedGlyph& glyph, Vec2 center, const CharacterStyle& st
   const Vec2 min = center + glyph.origin + Vec2(cell.min) * pixel;
   const Vec2 max = min + Vec2(cell.size) * pixel;
   const Color color = ColorOf(style, base);
-  return {glyph.character, {min, {max.x, min.y}, max, {min.x, max.y}}, {color, color, color, color},
-          glyph.face, glyph.id, style.bold};
+  return {
+      glyph.character, {min, {max.x, min.y}, max, {min.x, max.y}}, {color, color, color, color}, glyph.face, glyph.id,
+      style.bold};
 }
 
 /// One pass over all glyphs.
 struct Coat {
   Vec2 offset{0};
-  float spread = 0;            // ems around each glyph
+  float spread = 0;   // ems of the glyph's colour around each glyph
+  float outline = 0;  // ems of `outlineColor` around that
+  Color outlineColor;
   std::optional<Color> color;  // in place of the glyphs' own
 };
 
@@ -50,10 +53,11 @@ void DrawCoat(Painter& painter, std::span<const GlyphQuad> quads, const Coat& co
     std::array<Vertex, 4> vertices;
     for (size_t i = 0; i < vertices.size(); ++i) {
       const Color own = quad.colors[i];
-      vertices[i] = {quad.corners[i] + coat.offset, uvs[i], coat.color ? coat.color->WithAlpha(coat.color->a * own.a) : own};
+      vertices[i] = {quad.corners[i] + coat.offset, uvs[i],
+                     coat.color ? coat.color->WithAlpha(coat.color->a * own.a) : own};
     }
     const float weight = quad.face->design.weight + (quad.bold ? kBoldWeight : 0);
-    painter.SetDistanceField({.dilate = (weight + coat.spread) * kFieldPerEm});
+    painter.SetDistanceField({(weight + coat.spread) * kFieldPerEm, coat.outline * kFieldPerEm, coat.outlineColor});
     painter.Quad(page, vertices);
   }
 }
@@ -166,11 +170,13 @@ std::optional<std::string> Text::Defect() const {
 
 void Text::Draw(Painter& painter) const {
   const Geometry& current = Current();
-  const float spread = std::min(outline, kWidestOutline);
+  const float width = std::min(outline, kWidestOutline);
   current.DrawUnderlines(painter);
   // Coat by coat, so that no outline covers the letter before it.
-  if (shadow != Vec2(0)) DrawCoat(painter, current.quads, {shadow * current.layout.size, spread, shadowColor});
-  if (spread > 0) DrawCoat(painter, current.quads, {.spread = spread, .color = outlineColor});
+  if (shadow != Vec2(0)) {
+    DrawCoat(painter, current.quads, {.offset = shadow * current.layout.size, .spread = width, .color = shadowColor});
+  }
+  if (width > 0) DrawCoat(painter, current.quads, {.outline = width, .outlineColor = outlineColor});
   DrawCoat(painter, current.quads, {});
 }
 

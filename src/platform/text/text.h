@@ -10,7 +10,7 @@ class Face;
 
 /// One glyph of a laid-out text, in its node's frame.
 struct GlyphQuad {
-  int character = 0;  // its index among the code points of the text without its tags; spaces have no quad
+  int character = 0;            // its index among the code points of the text without its tags; spaces have no quad
   std::array<Vec2, 4> corners;  // counter-clockwise from the bottom left
   std::array<Color, 4> colors;
 
@@ -19,8 +19,8 @@ struct GlyphQuad {
   bool bold = false;
 };
 
-/// A label in any script, in the world or in the interface. Set its fields at will: it is laid out when it is next drawn
-/// or measured. It wraps and shrinks to fit the `UiRect` of its node, or else `box`.
+/// A label in any script, in the world or in the interface. Set its fields at will: it is laid out when it is next
+/// drawn or measured. It wraps and shrinks to fit the `UiRect` of its node, or else `box`.
 class Text final : public Renderer {
  public:
   static void Describe(Type<Text>& type);
@@ -29,8 +29,8 @@ class Text final : public Renderer {
 
   std::string text;  // with the tags of markup.h, unless `richText` is off
   Font font = Font::Rounded;
-  float size = 60;         // of an em: canvas pixels in the interface, units in the world
-  float minScale = 0.5f;   // how far it may shrink to fit; 1 forbids it
+  float size = 60;        // of an em: canvas pixels in the interface, units in the world
+  float minScale = 0.5f;  // how far it may shrink to fit; 1 forbids it
   Color color;
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;

@@ -20,7 +20,7 @@ class ChooseLanguageDialog final : public Component {
   Routine ScrollTo(float target);
 
   List<LanguagesSO> languages = ScriptableTextContainer::Instance()->languagesSos;  // in display order
-  Ref<Node> holderLang;  // its children are the buttons
+  Ref<Node> holderLang;                                                             // its children are the buttons
   Ref<ScrollBar> scrollBar;
   float assetbarSpeed = 0.4f;  // seconds
 };

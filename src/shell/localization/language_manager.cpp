@@ -14,9 +14,8 @@ void LanguageManager::Awake() {
   if (instance) return Destroy(node());
   instance = this;
   if (Prefs::Has(kLanguageKey)) return SwitchToLanguage(StoredLanguage());
-  SwitchToLanguage(GetLanguageFromDevice(gameDetails->useSystemLanguageOnFirstEntry
-                                             ? SystemLanguageOf(Device::Locale())
-                                             : gameDetails->predefinedLanguage));
+  SwitchToLanguage(GetLanguageFromDevice(gameDetails->useSystemLanguageOnFirstEntry ? SystemLanguageOf(Device::Locale())
+                                                                                    : gameDetails->predefinedLanguage));
 }
 
 std::string LanguageManager::StoredLanguage() { return Prefs::GetString(kLanguageKey, "English"); }

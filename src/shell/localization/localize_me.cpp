@@ -11,9 +11,12 @@ namespace {
 using Container = ScriptableTextContainer;
 
 constexpr std::pair<std::string_view, Font Container::*> kScriptFonts[] = {
-    {"Arabic", &Container::tmProFontAsset_arabic},         {"Taiwan", &Container::tmProFontAsset_taiwan},
-    {"Thai", &Container::tmProFontAsset_thai},             {"Chinese", &Container::tmProFontAsset_chinese},
-    {"Korean", &Container::tmProFontAsset_korean},         {"Japanese", &Container::tmProFontAsset_japanese},
+    {"Arabic", &Container::tmProFontAsset_arabic},
+    {"Taiwan", &Container::tmProFontAsset_taiwan},
+    {"Thai", &Container::tmProFontAsset_thai},
+    {"Chinese", &Container::tmProFontAsset_chinese},
+    {"Korean", &Container::tmProFontAsset_korean},
+    {"Japanese", &Container::tmProFontAsset_japanese},
     {"Vietnamese", &Container::tmProFontAsset_vietnamese},
 };
 constexpr std::string_view kCyrillicLanguages[] = {"Russian", "Serbian", "Ukrainian"};

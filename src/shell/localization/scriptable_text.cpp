@@ -36,7 +36,7 @@ const std::string& Localized(std::string_view key) {
 }  // namespace shell
 
 void platform::Codec<platform::Shared<shell::ScriptableText>>::Read(Shared<shell::ScriptableText>& text,
-                                                                   const Reader& reader) {
+                                                                    const Reader& reader) {
   text = nullptr;
   if (reader.json.IsNull()) return;
   const auto key = reader.As<std::string>();

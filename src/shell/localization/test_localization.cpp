@@ -7,8 +7,8 @@ namespace {
 
 constexpr int kConsentTextsShown = 7;
 constexpr std::string_view kConsentLanguages[] = {
-    "Arabic", "Danish", "English", "German", "Spanish", "French", "Italian", "Portuguese", "Japanese",
-    "Korean", "Norwegian", "Russian", "Serbian", "Swedish", "Dutch", "Turkish", "Vietnamese", "Chinese",
+    "Arabic", "Danish",    "English", "German",  "Spanish", "French", "Italian", "Portuguese", "Japanese",
+    "Korean", "Norwegian", "Russian", "Serbian", "Swedish", "Dutch",  "Turkish", "Vietnamese", "Chinese",
 };
 
 }  // namespace
@@ -30,8 +30,8 @@ void TestLocalization::Start() {
 }
 
 bool TestLocalization::IsGdprLocalizationAvailable() const {
-  return std::ranges::any_of(kConsentLanguages,
-                             [&](std::string_view id) { return EqualsIgnoringCase(id, sTextContainer->currentLanguage); });
+  return std::ranges::any_of(
+      kConsentLanguages, [&](std::string_view id) { return EqualsIgnoringCase(id, sTextContainer->currentLanguage); });
 }
 
 }  // namespace shell
