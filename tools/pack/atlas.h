@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+
+#include "pack/common.h"
+
+namespace pack {
+
+/// Rows from the top, of 0xAARRGGBB with premultiplied alpha.
+struct Bitmap {
+  Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
+  uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+  int width, height;
+  std::vector<uint32_t> pixels;
+};
+
+/// Pictures laid out on pages, each with its edge repeated around it so that filtering never reads a neighbour.
+class Atlas {
+ public:
+  static constexpr int kEdge = 2, kLargestPage = 4096, kLargestPicture = kLargestPage - 2 * kEdge;
+
+  struct Slot {
+    int page, x, y;
+  };
+
+  explicit Atlas(const std::vector<Bitmap>& pictures);
+
+  std::vector<Slot> slots;  // one for each picture
+  std::vector<Bitmap> pages;
+};
+
+/// Writes with straight alpha.
+void WritePng(const fs::path& path, Bitmap bitmap);
+
+}  // namespace pack

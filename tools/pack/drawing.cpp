@@ -1,0 +1,51 @@
+#include "pack/drawing.h"
+
+#include "pack/output.h"
+#include "pack/svg.h"
+
+namespace pack {
+namespace {
+
+// Part of the cache key: change it whenever the same SVG would be packed differently.
+constexpr char kFormat[] = "drawing 1\n";
+
+Shape ReadShape(const std::string& id, const Json& entry) {
+  return {.id = id,
+          .isSprite = entry.contains("page"),
+          .isSpare = entry.contains("spare"),
+          .order = entry["order"],
+          .at = entry["at"],
+          .center = entry["center"],
+          .size = entry["size"],
+          .points = entry.value("points", std::vector<Point>{})};
+}
+
+}  // namespace
+
+const Shape* Drawing::Find(std::string_view id) const {
+  const auto found = std::ranges::find(shapes, id, &Shape::id);
+  return found == shapes.end() ? nullptr : &*found;
+}
+
+Drawing PackDrawing(const std::string& path, const fs::path& source, const Cache& cache, Output& output) {
+  const std::string svg = ReadFile(source);
+  const fs::path folder =
+      cache.Folder(kFormat + svg, [&](const fs::path& draft) { WriteFile(draft / "index", RenderSvg(svg, draft).dump()); });
+
+  Json index = Json::parse(ReadFile(folder / "index"));
+  for (Json& page : index["pages"]) {
+    const std::string name = page["file"];
+    page["file"] = path + "." + name;
+    output.Copy(page["file"], folder / name);
+  }
+  output.Write(path + ".json", index.dump());
+
+  Drawing drawing;
+  for (const char* kind : {"sprites", "markers"}) {
+    for (const auto& entry : index[kind].items()) drawing.shapes.push_back(ReadShape(entry.key(), entry.value()));
+  }
+  std::ranges::stable_sort(drawing.shapes, {}, &Shape::order);
+  return drawing;
+}
+
+}  // namespace pack
