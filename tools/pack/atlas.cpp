@@ -44,7 +44,7 @@ uint32_t Straighten(uint32_t pixel) {
 Atlas::Atlas(const std::vector<Bitmap>& pictures) : slots(pictures.size()) {
   std::vector<size_t> order(pictures.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, std::greater{}, [&](size_t i) { return pictures[i].height; });
+  std::ranges::sort(order, {}, [&](size_t i) { return std::pair(-pictures[i].height, i); });
 
   struct Size {
     int width = 0, height = 0;

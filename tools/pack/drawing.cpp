@@ -1,5 +1,7 @@
 #include "pack/drawing.h"
 
+#include <map>
+
 #include "pack/output.h"
 #include "pack/svg.h"
 
@@ -40,11 +42,12 @@ Drawing PackDrawing(const std::string& path, const fs::path& source, const Cache
   }
   output.Write(path + ".json", index.dump());
 
-  Drawing drawing;
+  std::multimap<int, Shape> byOrder;
   for (const char* kind : {"sprites", "markers"}) {
-    for (const auto& entry : index[kind].items()) drawing.shapes.push_back(ReadShape(entry.key(), entry.value()));
+    for (const auto& entry : index[kind].items()) byOrder.emplace(entry.value()["order"].get<int>(), ReadShape(entry.key(), entry.value()));
   }
-  std::ranges::stable_sort(drawing.shapes, {}, &Shape::order);
+  Drawing drawing;
+  for (auto& [order, shape] : byOrder) drawing.shapes.push_back(std::move(shape));
   return drawing;
 }
 
