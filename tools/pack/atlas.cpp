@@ -34,7 +34,9 @@ void DrawWithEdge(Bitmap& page, const Atlas::Slot& slot, const Bitmap& picture) 
 uint32_t Straighten(uint32_t pixel) {
   const uint32_t alpha = pixel >> 24;
   if (alpha == 0 || alpha == 255) return pixel;
-  const auto channel = [&](int shift) { return std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift; };
+  const auto channel = [&](int shift) {
+    return std::min(255u, ((pixel >> shift & 255) * 255 + alpha / 2) / alpha) << shift;
+  };
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 

@@ -16,7 +16,8 @@ time_t FixedTime() {
 }
 
 void WriteZip(const fs::path& file, const std::vector<std::string>& paths, Output& content) {
-  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr),
+                                                         zip_discard);
   if (!archive) Refuse("cannot write {}", file.string());
   for (const std::string& path : paths) {
     zip_source_t* source = zip_source_file(archive.get(), content.Keep(path).c_str(), 0, 0);

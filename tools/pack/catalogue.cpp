@@ -8,7 +8,8 @@ namespace {
 
 Json CheckedLabels(const Json& labels) {
   const auto isText = [](const Json& label) { return label.is_string(); };
-  if (!labels.is_array() || !std::all_of(labels.begin(), labels.end(), isText)) Refuse("{} is not a list of labels", labels.dump());
+  if (!labels.is_array() || !std::all_of(labels.begin(), labels.end(), isText))
+    Refuse("{} is not a list of labels", labels.dump());
   return labels;
 }
 
@@ -25,7 +26,7 @@ void GatherWords(const Json& value, std::set<std::string>& words) {
 void Catalogue::AddDocument(const std::string& file, Json& document) {
   File listed;
   if (document.contains("items") && document["items"].is_array()) {
-    for (int index = 0; Json& item : document["items"]) {
+    for (int index = 0; Json & item : document["items"]) {
       const std::string key = fmt::format("{}#{}", file, index++);
       if (!item.contains("labels")) continue;
       listed.entries.push_back({key, "Node", CheckedLabels(Take(item, "labels"))});
@@ -58,7 +59,8 @@ Json Catalogue::ToJson(bool ofTests) const {
   Json entries = Json::array();
   const auto add = [&](const Entry& entry) {
     entries.push_back({{"key", entry.key}, {"kind", entry.kind}, {"labels", entry.labels}});
-    if (const std::string level = LevelFolderOf(entry.key); !level.empty()) entries.back()["bundle"] = BundleName(level);
+    if (const std::string level = LevelFolderOf(entry.key); !level.empty())
+      entries.back()["bundle"] = BundleName(level);
   };
   for (const auto& [path, file] : files) {
     if (path.starts_with("tests/") != ofTests) continue;

@@ -31,8 +31,8 @@ const Shape* Drawing::Find(std::string_view id) const {
 
 Drawing PackDrawing(const std::string& path, const fs::path& source, const Cache& cache, Output& output) {
   const std::string svg = ReadFile(source);
-  const fs::path folder =
-      cache.Folder(kFormat + svg, [&](const fs::path& draft) { WriteFile(draft / "index", RenderSvg(svg, draft).dump()); });
+  const fs::path folder = cache.Folder(
+      kFormat + svg, [&](const fs::path& draft) { WriteFile(draft / "index", RenderSvg(svg, draft).dump()); });
 
   Json index = Json::parse(ReadFile(folder / "index"));
   for (Json& page : index["pages"]) {
@@ -44,7 +44,8 @@ Drawing PackDrawing(const std::string& path, const fs::path& source, const Cache
 
   std::multimap<int, Shape> byOrder;
   for (const char* kind : {"sprites", "markers"}) {
-    for (const auto& entry : index[kind].items()) byOrder.emplace(entry.value()["order"].get<int>(), ReadShape(entry.key(), entry.value()));
+    for (const auto& entry : index[kind].items())
+      byOrder.emplace(entry.value()["order"].get<int>(), ReadShape(entry.key(), entry.value()));
   }
   Drawing drawing;
   for (auto& [order, shape] : byOrder) drawing.shapes.push_back(std::move(shape));

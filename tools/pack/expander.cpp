@@ -13,7 +13,8 @@ constexpr char kRequired[] = "required";
 constexpr std::string_view kSpread = "...";
 
 bool IsDirective(std::string_view key) {
-  static const std::set<std::string_view> kDirectives = {"for", "if", "else", "let", "use", "params", "templates", "emit"};
+  static const std::set<std::string_view> kDirectives = {"for", "if",     "else",      "let",
+                                                         "use", "params", "templates", "emit"};
   return kDirectives.contains(key);
 }
 
@@ -163,7 +164,8 @@ class Expander {
     return IsTrue(text.starts_with("${") ? Interpolate(text, scope) : Evaluate(text, scope));
   }
 
-  void Repeat(const std::vector<Loop>& loops, size_t level, const Scope& scope, const std::function<void(const Scope&)>& body) {
+  void Repeat(const std::vector<Loop>& loops, size_t level, const Scope& scope,
+              const std::function<void(const Scope&)>& body) {
     if (level == loops.size()) return body(scope);
     const auto names = Split(loops[level].names, ", ");
     if (names.empty() || names.size() > 2) Refuse("\"for\" takes one name, or two for a value and its index");
@@ -186,14 +188,14 @@ class Expander {
   void Body(const Json& object, const Scope& scope, Values& out) {
     if (object.contains("emit")) Emit(object["emit"], scope);
     if (object.contains("use")) return Use(object, scope, out);
-    const auto plainKeys = std::ranges::count_if(object.items(), [](const auto& member) { return !IsDirective(member.key()); });
+    const auto plainKeys =
+        std::ranges::count_if(object.items(), [](const auto& member) { return !IsDirective(member.key()); });
     if (plainKeys == 0 && object.contains("emit")) return;
     if (plainKeys == 1) {
       if (object.contains("do")) return Expand(object["do"], scope, out);
       if (object.contains("then") && object.contains("if")) return Expand(object["then"], scope, out);
       if (object.contains("all")) return out.Splice(ValueAt("all", object["all"], scope));
     }
-    if (object.contains("do")) Refuse("\"do\" gives the whole value, so no other member can stand beside it");
     out.Add(Members(object, scope));
   }
 

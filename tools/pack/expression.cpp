@@ -12,7 +12,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 size_t NameLength(std::string_view text, bool withMembers = false) {
   size_t n = 0;
-  const auto startsMember = [&] { return withMembers && text[n] == '.' && n + 1 < text.size() && StartsName(text[n + 1]); };
+  const auto startsMember = [&] {
+    return withMembers && text[n] == '.' && n + 1 < text.size() && StartsName(text[n + 1]);
+  };
   while (n < text.size() && (StartsName(text[n]) || (n > 0 && (IsDigit(text[n]) || startsMember())))) ++n;
   return n;
 }
@@ -29,11 +31,16 @@ Json Arithmetic(char operation, const Json& a, const Json& b) {
   }
   const double x = ToNumber(a), y = ToNumber(b);
   switch (operation) {
-    case '+': return Number(x + y);
-    case '-': return Number(x - y);
-    case '*': return Number(x * y);
-    case '/': return Number(x / y);
-    default: return Number(x - y * std::floor(x / y));
+    case '+':
+      return Number(x + y);
+    case '-':
+      return Number(x - y);
+    case '*':
+      return Number(x * y);
+    case '/':
+      return Number(x / y);
+    default:
+      return Number(x - y * std::floor(x / y));
   }
 }
 
@@ -146,7 +153,9 @@ class Evaluator {
     }
   }
 
-  Json Combine(std::string_view operation, const Json& a, const Json& b) const { return live ? Apply(operation, a, b) : Json(); }
+  Json Combine(std::string_view operation, const Json& a, const Json& b) const {
+    return live ? Apply(operation, a, b) : Json();
+  }
 
   /// Parses a part, and evaluates it only if it is `taken`.
   Json Branch(bool taken, Json (Evaluator::*part)()) {
@@ -206,7 +215,8 @@ std::string_view TakeExpression(std::string_view& text) {
     return std::exchange(text, text.substr(end + 1)).substr(1, end - 1);
   }
   // Members are read only when they make up the whole text, since "$name.svg#id" and "$door.SetActive()" mean text.
-  const size_t length = NameLength(text, true) == text.size() && !AssetName::Fits(text) ? text.size() : NameLength(text);
+  const size_t length =
+      NameLength(text, true) == text.size() && !AssetName::Fits(text) ? text.size() : NameLength(text);
   return std::exchange(text, text.substr(length)).substr(0, length);
 }
 

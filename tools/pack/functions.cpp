@@ -54,7 +54,8 @@ Json Points(Call call) {
 Json Arts(Call call) {
   const AssetName pattern(call.scope.ResolveArt(call.Text(0)));
   Json names = Json::array();
-  for (const Shape* shape : call.scope.library.ShapesMatching(pattern)) names.push_back("/" + pattern.file + "#" + shape->id);
+  for (const Shape* shape : call.scope.library.ShapesMatching(pattern))
+    names.push_back("/" + pattern.file + "#" + shape->id);
   return names;
 }
 

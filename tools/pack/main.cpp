@@ -26,8 +26,10 @@ int main(int argc, char** argv) try {
     return 2;
   }
   const std::filesystem::path out = argv[2];
-  const auto errors = pack::Pack(
-      {.content = argv[1], .testContent = argc == 4 ? argv[3] : "", .out = out, .cache = CacheDirectory(out / "cache")});
+  const auto errors = pack::Pack({.content = argv[1],
+                                  .testContent = argc == 4 ? argv[3] : "",
+                                  .out = out,
+                                  .cache = CacheDirectory(out / "cache")});
   for (const std::string& error : errors) fmt::print(stderr, "error: {}\n", error);
   return errors.empty() ? 0 : 1;
 } catch (const std::exception& error) {

@@ -14,12 +14,15 @@
 namespace pack {
 namespace {
 
-bool HoldsTemplates(const std::string& path) { return path.ends_with(".templates.json") || fs::path(path).filename() == "templates.json"; }
+bool HoldsTemplates(const std::string& path) {
+  return path.ends_with(".templates.json") || fs::path(path).filename() == "templates.json";
+}
 bool HoldsSounds(const std::string& path) { return path.ends_with(".sox.json"); }
 
 class Packer {
  public:
-  explicit Packer(const Options& options) : cache(options.cache), content(options.out / "content"), bundles(options.out / "bundles") {
+  explicit Packer(const Options& options)
+      : cache(options.cache), content(options.out / "content"), bundles(options.out / "bundles") {
     if (!fs::is_directory(options.content)) Refuse("there is no directory {}", options.content.string());
     FindFiles(options.content, "");
     if (fs::is_directory(options.testContent)) FindFiles(options.testContent, "tests/");
@@ -59,7 +62,8 @@ class Packer {
   void ReadSources() {
     for (const auto& [path, source] : library.files) {
       if (path.ends_with(".svg")) {
-        jobs.push_back({path, [&, &drawing = library.drawings[path]] { drawing = PackDrawing(path, source, cache, content); }});
+        jobs.push_back(
+            {path, [&, &drawing = library.drawings[path]] { drawing = PackDrawing(path, source, cache, content); }});
       } else if (path.ends_with(".json")) {
         jobs.push_back({path, [&, &document = library.documents[path]] { document = ParseJson(ReadFile(source)); }});
       } else {
@@ -83,7 +87,8 @@ class Packer {
       if (!HoldsTemplates(path)) continue;
       for (const auto& member : document.items()) {
         const auto [known, isNew] = library.templates.emplace(member.key(), Template{&member.value(), path});
-        if (!isNew) errors.push_back(fmt::format("{}: {} has a template \"{}\" too", path, known->second.file, member.key()));
+        if (!isNew)
+          errors.push_back(fmt::format("{}: {} has a template \"{}\" too", path, known->second.file, member.key()));
       }
     }
   }
@@ -92,12 +97,12 @@ class Packer {
     for (const auto& [path, source] : library.documents) {
       if (HoldsTemplates(path) || NeedsArguments(source)) continue;
       jobs.push_back({path, [&] {
-        Json document = ExpandDocument(library, path);
-        PlaceNodes(document, library);
-        if (HoldsSounds(path)) return ListSounds(path, std::move(document));
-        catalogue.AddDocument(path, document);
-        content.Write(path, document.dump(1, '\t'));
-      }});
+                        Json document = ExpandDocument(library, path);
+                        PlaceNodes(document, library);
+                        if (HoldsSounds(path)) return ListSounds(path, std::move(document));
+                        catalogue.AddDocument(path, document);
+                        content.Write(path, document.dump(1, '\t'));
+                      }});
     }
   }
 
@@ -116,7 +121,8 @@ class Packer {
   void PackSounds() {
     for (auto& [path, listed] : sounds) {
       for (Sound& sound : listed) {
-        jobs.push_back({path + ": " + sound.name, [&] { sound.seconds = PackSound(sound.Path(), sound.recipe, cache, content); }});
+        jobs.push_back(
+            {path + ": " + sound.name, [&] { sound.seconds = PackSound(sound.Path(), sound.recipe, cache, content); }});
       }
     }
   }
@@ -131,7 +137,8 @@ class Packer {
     for (const std::string& path : content.FilesBelow("worlds")) levels.insert(LevelFolderOf(path));
     levels.erase("");
     for (const std::string& level : levels) {
-      jobs.push_back({level, [this, level] { catalogue.AddBundle(BundleName(level), PackBundle(level, content, bundles)); }});
+      jobs.push_back(
+          {level, [this, level] { catalogue.AddBundle(BundleName(level), PackBundle(level, content, bundles)); }});
     }
   }
 

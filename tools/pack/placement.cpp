@@ -52,14 +52,17 @@ struct Art {
 };
 
 bool IsComponentKey(const std::string& key) { return !key.empty() && std::isupper(static_cast<unsigned char>(key[0])); }
-bool IsRest(const Json& value) { return value.contains("rest") && value["rest"].is_string() && AssetName::Fits(ToText(value["rest"])); }
+bool IsRest(const Json& value) {
+  return value.contains("rest") && value["rest"].is_string() && AssetName::Fits(ToText(value["rest"]));
+}
 
 bool NamesArt(const Json& object, const char* key) {
   return object.contains(key) && object[key].is_string() && AssetName::Fits(ToText(object[key]));
 }
 
 bool LooksLikeNode(const Json& value) {
-  return NamesArt(value, "art") || NamesArt(value, "place") || (value.contains("children") && value["children"].is_array());
+  return NamesArt(value, "art") || NamesArt(value, "place") ||
+         (value.contains("children") && value["children"].is_array());
 }
 
 /// Calls `visit` for a value and then for everything in it.
@@ -122,7 +125,8 @@ class Placer {
   explicit Placer(const Library& library) : library(library) {}
 
   void Document(Json& document) {
-    const bool hasCollider = document.contains("BoxCollider") || document.contains("CircleCollider") || document.contains("PolygonCollider");
+    const bool hasCollider =
+        document.contains("BoxCollider") || document.contains("CircleCollider") || document.contains("PolygonCollider");
     if (hasCollider || LooksLikeNode(document)) return void(Node(document, {}, ""));
     if (document.contains("items") && document["items"].is_array()) {
       for (Json& item : document["items"]) {
@@ -221,7 +225,8 @@ class Placer {
     Vector position = placed.value_or(Vector{});
     const Json at = node.value("at", Json());
     for (const Json& vector : {at, offset}) {
-      if (!vector.is_null() && (!vector.is_array() || vector.size() < 2 || vector.size() > 3)) Refuse("{} is not a position", vector.dump());
+      if (!vector.is_null() && (!vector.is_array() || vector.size() < 2 || vector.size() > 3))
+        Refuse("{} is not a position", vector.dump());
     }
     for (size_t axis = 0; axis < at.size(); ++axis) position[axis] = ToNumber(at[axis]);
     for (size_t axis = 0; axis < offset.size(); ++axis) position[axis] += ToNumber(offset[axis]);
@@ -235,7 +240,8 @@ class Placer {
     Bounds moved;
     for (const int axis : {0, 1}) {
       const double factor = ToNumber(scale.is_array() ? scale.at(axis) : scale), shift = ToNumber(at.at(axis));
-      std::tie(moved.low[axis], moved.high[axis]) = std::minmax({bounds.low[axis] * factor + shift, bounds.high[axis] * factor + shift});
+      std::tie(moved.low[axis], moved.high[axis]) =
+          std::minmax({bounds.low[axis] * factor + shift, bounds.high[axis] * factor + shift});
     }
     return moved;
   }
@@ -248,7 +254,8 @@ class Placer {
     if (type == "PolygonCollider") {
       if (!around) return;
       if (around->shape->points.empty()) Refuse("{} takes a <polygon> with no transform", key);
-      for (const Point& point : around->shape->points) collider["points"].push_back(ToJson({point[0] - origin[0], point[1] - origin[1]}));
+      for (const Point& point : around->shape->points)
+        collider["points"].push_back(ToJson({point[0] - origin[0], point[1] - origin[1]}));
       return;
     }
     const char* sizeKey = type == "CircleCollider" ? "radius" : "size";

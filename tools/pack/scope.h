@@ -4,7 +4,8 @@
 
 namespace pack {
 
-/// What a piece of JSON can see while it is expanded: variables and templates, its own and those of the places around it.
+/// What a piece of JSON can see while it is expanded: variables and templates, its own and those of the places around
+/// it.
 class Scope {
  public:
   Scope(const Library& library, std::string file) : library(library), file(std::move(file)) {}

@@ -45,7 +45,8 @@ Samples Looped(const Samples& sound, size_t length) {
 }
 
 std::string Replace(std::string text, std::string_view mark, const std::string& with) {
-  for (size_t at = text.find(mark); at != text.npos; at = text.find(mark, at + with.size())) text.replace(at, mark.size(), with);
+  for (size_t at = text.find(mark); at != text.npos; at = text.find(mark, at + with.size()))
+    text.replace(at, mark.size(), with);
   return text;
 }
 
@@ -75,7 +76,8 @@ class Studio {
   Samples Track(Json recipe) {
     Samples sound = recipe.contains("notes") ? Tune(recipe) : Render(Take(recipe, "mix"));
     if (const Json gain = Take(recipe, "gain"); !gain.is_null()) Amplify(sound, std::pow(10, ToNumber(gain) / 20));
-    if (const Json effects = Take(recipe, "effects"); !effects.is_null()) sound = Process(Input(sound), ToText(effects));
+    if (const Json effects = Take(recipe, "effects"); !effects.is_null())
+      sound = Process(Input(sound), ToText(effects));
     if (const Json at = Take(recipe, "at"); !at.is_null()) sound.insert(sound.begin(), SamplesIn(ToNumber(at)), 0.0f);
     if (const Json loop = Take(recipe, "loop"); !loop.is_null()) sound = Looped(sound, SamplesIn(ToNumber(loop)));
     if (!recipe.empty()) Refuse("a recipe has no \"{}\"", recipe.begin().key());
@@ -94,7 +96,8 @@ class Studio {
         const size_t colon = step.find(':');
         const double seconds = beat * (colon == step.npos ? 1 : std::stod(step.substr(colon + 1)));
         for (const std::string& note : Split(step.substr(0, colon), "+-")) {
-          const std::string played = Replace(Replace(voice.dump(), "{note}", note), "{seconds}", Number(seconds).dump());
+          const std::string played =
+              Replace(Replace(voice.dump(), "{note}", note), "{seconds}", Number(seconds).dump());
           MixInto(tune, Render(Json::parse(played)), SamplesIn(time));
         }
         time += seconds;
@@ -146,7 +149,8 @@ class Studio {
     posix_spawn_file_actions_destroy(&actions);
     if (failure) Refuse("cannot run sox: {}", std::strerror(failure));
     int status = 0;
-    if (waitpid(process, &status, 0) < 0 || status != 0) Refuse("\"{}\": {}", effects, fmt::join(Split(ReadFile(log), "\n"), " "));
+    if (waitpid(process, &status, 0) < 0 || status != 0)
+      Refuse("\"{}\": {}", effects, fmt::join(Split(ReadFile(log), "\n"), " "));
   }
 
   fs::path folder;

@@ -88,7 +88,7 @@ class Renderer {
     }
 
     Atlas atlas(pictures);
-    for (size_t i = 0; Json& sprite : sprites) {
+    for (size_t i = 0; Json & sprite : sprites) {
       sprite["page"] = atlas.slots[i].page;
       sprite["rect"] = {atlas.slots[i].x, atlas.slots[i].y, pictures[i].width, pictures[i].height};
       ++i;
@@ -112,7 +112,8 @@ class Renderer {
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);
     GError* error = nullptr;
-    handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.view().data()), text.view().size(), &error));
+    handle.reset(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.view().data()), text.view().size(), &error));
     Check(error);
   }
 
@@ -139,7 +140,8 @@ class Renderer {
     const Box box = Measure(element).outline;
     Json marker = Geometry(element, box, order);
     const auto numbers = Numbers(element, "points");
-    for (size_t i = 0; i + 1 < numbers.size(); i += 2) marker["points"].push_back(WorldPoint(numbers[i], numbers[i + 1]));
+    for (size_t i = 0; i + 1 < numbers.size(); i += 2)
+      marker["points"].push_back(WorldPoint(numbers[i], numbers[i + 1]));
     for (pugi::xml_node above = element; above && !numbers.empty(); above = above.parent()) {
       if (above.attribute("transform")) marker.erase("points");  // they would be in another space
     }
@@ -165,7 +167,8 @@ class Renderer {
     };
     sprite["pivot"] = Json{fraction(0), fraction(1)};
     if (const auto slice = Numbers(element, "data-slice", {1, 4}); !slice.empty()) {
-      for (const size_t side : {0, 3, 2, 1}) sprite["border"].push_back(Number(slice[side % slice.size()] / kUnitsPerWorldUnit));
+      for (const size_t side : {0, 3, 2, 1})
+        sprite["border"].push_back(Number(slice[side % slice.size()] / kUnitsPerWorldUnit));
     }
     if (element.attribute("data-spare")) sprite["spare"] = true;
     return sprite;
@@ -186,22 +189,23 @@ class Renderer {
   Bounds Measure(pugi::xml_node element) const {
     Bounds bounds{};
     GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(handle.get(), Selector(element).c_str(), &view, &bounds.ink, &bounds.outline, &error);
+    rsvg_handle_get_geometry_for_layer(handle.get(), Selector(element).c_str(), &view, &bounds.ink, &bounds.outline,
+                                       &error);
     Check(error);
     return bounds;
   }
 
   Box AreaAround(const Box& ink) const {
-    return Intersection(view, {std::floor(ink.x) - kBleed, std::floor(ink.y) - kBleed, std::ceil(ink.width) + 2 * kBleed,
-                               std::ceil(ink.height) + 2 * kBleed});
+    return Intersection(view, {std::floor(ink.x) - kBleed, std::floor(ink.y) - kBleed,
+                               std::ceil(ink.width) + 2 * kBleed, std::ceil(ink.height) + 2 * kBleed});
   }
 
   Bitmap Draw(pugi::xml_node element, const Box& box, double density) const {
     if (box.width <= 0 || box.height <= 0) Refuse("it draws nothing inside the viewBox");
     Bitmap picture(std::ceil(box.width * density), std::ceil(box.height * density));
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface{
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(picture.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            picture.width, picture.height, picture.width * sizeof(uint32_t))};
+    const Owned<cairo_surface_t, cairo_surface_destroy> surface{cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(picture.pixels.data()), CAIRO_FORMAT_ARGB32, picture.width, picture.height,
+        picture.width * sizeof(uint32_t))};
     const Owned<cairo_t, cairo_destroy> context{cairo_create(surface.get())};
     cairo_scale(context.get(), density, density);
     cairo_translate(context.get(), -box.x, -box.y);

@@ -8,8 +8,8 @@ namespace pack {
 ///   "pages":   [{file, size}]
 ///   "sprites": {id: {order, at, center, size, page, rect, pivot, border?, spare?}}, in drawing order
 ///   "markers": {id: {order, at, center, size, points?}}
-/// `rect` is in pixels from the page's top left, `pivot` a fraction from the sprite's bottom left, and the rest in world
-/// units with y upward; `border` is left, bottom, right, top.
+/// `rect` is in pixels from the page's top left, `pivot` a fraction from the sprite's bottom left, and the rest in
+/// world units with y upward; `border` is left, bottom, right, top.
 Json RenderSvg(const std::string& svg, const fs::path& folder);
 
 }  // namespace pack

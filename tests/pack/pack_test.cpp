@@ -1,0 +1,178 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "pack/common.h"
+#include "pack/packer.h"
+
+namespace pack {
+namespace {
+
+using ::testing::AllOf;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+constexpr char kRoom[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-400 -300 800 600">
+  <g id="wall" data-slice="10 20 30 40"><rect x="-500" y="-300" width="1000" height="600"/></g>
+  <g id="box" data-pivot="100 100"><rect x="100" y="0" width="200" height="100"/>
+    <g transform="translate(100 0)"><circle id="hole" cx="50" cy="50" r="10" fill="none"/></g></g>
+  <g id="key" data-density="2"><rect x="200" y="20" width="40" height="20"/></g>
+  <g id="leaf_1"><rect width="10" height="10"/></g>
+  <g id="spare" data-spare=""><rect width="10" height="10"/></g>
+  <polygon id="edge" points="100,100 300,100 100,0" fill="none"/>
+</svg>)svg";
+
+class PackTest : public ::testing::Test {
+ protected:
+  PackTest() {
+    std::string name = fs::temp_directory_path() / "pack-XXXXXX";
+    root = mkdtemp(name.data());
+    Put("room.svg", kRoom);
+  }
+  ~PackTest() override { fs::remove_all(root); }
+
+  void Put(const std::string& path, std::string_view text) { WriteFile(root / "source" / path, text); }
+  std::vector<std::string> Run() { return Pack({.content = root / "source", .out = root, .cache = root / "cache"}); }
+  nlohmann::json Packed(const std::string& path) { return nlohmann::json::parse(ReadFile(root / "content" / path)); }
+
+  void ExpectPacked(std::string_view source, std::string_view expected) {
+    Put("x.json", source);
+    ASSERT_THAT(Run(), IsEmpty()) << source;
+    EXPECT_EQ(Packed("x.json"), nlohmann::json::parse(expected)) << source;
+  }
+
+  fs::path root;
+};
+
+TEST_F(PackTest, WorksOutValues) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"(["${1 + 2 * 3 - -1}", "${-7 % 3}", "${[1, 2] * 2 + [0.1, 0.2]}", "a${7 / 2}b", "$4.99 $$x"])",
+       R"([8, 2, [2.1, 4.2], "a3.5b", "$4.99 $x"])"},
+      {R"j({"let": {"a": {"b": [5]}, "n": null, "s": "Door"}, "k${a.b[0]}": "$a.b", "y": "$n", "z": "$s.Open()"})j",
+       R"j({"k5": [5], "z": "Door.Open()"})j"},
+      {R"(["${false && unknown || 'b'}", "${1 > 2 ? 1 / 0 : pad(7, 2)}"])", R"(["b", "07"])"},
+      {R"([0, {"for": ["r in 2", "c in 2"], "if": "r != c", "do": ["$r", "$c"]}])", "[0, [0, 1], [1, 0]]"},
+      {R"({"one": {"for": {"s, i": ["a"]}, "do": "$s$i"}, "none": {"for": "i in 0"}})",
+       R"({"one": ["a0"], "none": []})"},
+      {R"({"let": {"l": [1, 2]}, "do": ["...$l", {"if": "!l", "then": 3, "else": {"all": [4, 5]}}]})", "[1, 2, 4, 5]"},
+      {R"({"a": {"x": 1}, "...": [{"a": {"y": 2}}, {"for": "i in 2", "k$i": 0}]})",
+       R"({"a": {"x": 1, "y": 2}, "k0": 0, "k1": 0})"},
+      {R"(["#key", "#ff0000", "#record", "${at('#hole')}", "${size('#hole')}", "${arts('#le*')}"])",
+       R"(["room.svg#key", "#ff0000", "#record", [1.5, -0.5], [0.2, 0.2], ["room.svg#leaf_1"]])"},
+  };
+  for (const auto& [source, expected] : cases) ExpectPacked(source, expected);
+}
+
+TEST_F(PackTest, TemplatesTakeArgumentsAndOverrides) {
+  Put("props/note.txt", "");
+  Put("props/templates.json", R"({
+    "lamp": {"params": {"name": "required", "title": "The $name", "watts": 40}, "name": "$name", "tag": "$title",
+             "Lamp": {"watts": "$watts", "note": "note.txt", "modes": [1]}, "children": [{"children": [{"name": "Glow"}]}]},
+    "dim_lamp": {"params": {"watts": null}, "use": "lamp", "name": "dim", "watts": "$watts"}})");
+  ExpectPacked(R"({"use": "dim_lamp", "Lamp": {"modes+": [2]}, "/Glow": {"scale": 2}, "children": [{"name": "Moth"}]})",
+               R"({"name": "dim", "tag": "The dim", "Lamp": {"watts": 40, "note": "props/note.txt", "modes": [1, 2]},
+                   "children": [{"children": [{"name": "Glow", "scale": 2}]}, {"name": "Moth"}]})");
+  ExpectPacked(
+      R"({"use": "dim_lamp", "watts": 5, "Lamp": {"note": null, "modes": []}, "tag": null, "/Glow": {"name": "G"}})",
+      R"({"name": "dim", "Lamp": {"watts": 5, "modes": []}, "children": [{"children": [{"name": "G"}]}]})");
+}
+
+TEST_F(PackTest, ArtIsPlacedRelativeToItsParent) {
+  ExpectPacked(
+      R"({"art": "#box", "BoxCollider": {}, "PolygonCollider": {"around": "#edge"},
+                   "children": [{"CircleCollider": {}, "children": [{"art": "#key"}]}, {"place": "#hole", "offset": [1, 0]}]})",
+      R"({"name": "box", "at": [1, -1, -0.001], "SpriteRenderer": {"sprite": "room.svg#box", "sortingOrder": 1},
+                   "BoxCollider": {"size": [2, 1], "center": [1, 0.5]}, "PolygonCollider": {"points": [[0, 0], [2, 0], [0, 1]]},
+                   "children": [{"CircleCollider": {"radius": 0.2, "center": [1.2, 0.7]},
+                                 "children": [{"name": "key", "at": [1.2, 0.7, -0.001],
+                                               "SpriteRenderer": {"sprite": "room.svg#key", "sortingOrder": 2}}]},
+                                {"at": [1.5, 0.5, 0]}]})");
+  const auto sprites = Packed("room.svg.json")["sprites"];
+  EXPECT_THAT(sprites["wall"]["size"], ElementsAre(8, 6));
+  EXPECT_THAT(sprites["wall"]["border"], ElementsAre(0.1, 0.4, 0.3, 0.2));
+  EXPECT_THAT(sprites["box"]["pivot"], ElementsAre(0, 0));
+  EXPECT_EQ(sprites["key"]["rect"][2], 80);
+}
+
+TEST_F(PackTest, RestIsWhatNothingElseNames) {
+  Put("x.json", R"({"picture": "#key", "plain": [{"rest": "room.svg"}], "leaves": [{"rest": "#leaf_*", "layer": 3}]})");
+  ASSERT_THAT(Run(), IsEmpty());
+  const auto packed = Packed("x.json");
+  ASSERT_EQ(packed["plain"].size(), 2);
+  EXPECT_EQ(packed["plain"][1]["name"], "box");
+  EXPECT_EQ(packed["leaves"][0]["name"], "leaf_1");
+  EXPECT_EQ(packed["leaves"][0]["layer"], 3);
+}
+
+TEST_F(PackTest, ARoomBecomesLabelledItemsRecordsSoundsAndABundle) {
+  Put("a.sox.json", R"({"Unused": "synth 0.1 sine 300",
+                        "Chime": {"notes": "C4 - C4+E4:2", "beat": 0.1, "voice": "synth {seconds} sine {note}"}})");
+  Put("board/puzzle.json", R"j({"params": {"prize": "required"}, "children": [], "onWin": "Play(Chime)",
+                               "emit": {"items": {"labels": ["Bar", "$level"], "name": "$prize"}, "tasks": "take_$prize"}})j");
+  Put("worlds/Barn/01/room.json", R"({"let": {"level": "${folder[1]}_${folder[2]}"}, "soundLabels": ["$level"],
+      "record": {"tasks": [{"collect": "tasks"}, "leave"]},
+      "items": [{"labels": ["Zone", "$level"], "children": [{"use": "/board/puzzle.json", "prize": "Egg"}]}]})");
+  ASSERT_THAT(Run(), IsEmpty());
+
+  const auto room = Packed("worlds/Barn/01/room.json"), catalogue = Packed("catalogue.json");
+  EXPECT_THAT(room["record"]["tasks"], ElementsAre("take_Egg", "leave"));
+  EXPECT_EQ(room["items"][0]["children"][0]["source"], "board/puzzle.json");
+  EXPECT_EQ(room["items"][1]["name"], "Egg");
+  EXPECT_EQ(catalogue["entries"], nlohmann::json::parse(R"([
+      {"key": "worlds/Barn/01/room.json#0", "kind": "Node", "labels": ["Zone", "Barn_01"], "bundle": "Barn_01"},
+      {"key": "worlds/Barn/01/room.json#1", "kind": "Node", "labels": ["Bar", "Barn_01"], "bundle": "Barn_01"},
+      {"key": "a.sox.json#Chime", "kind": "Sound", "labels": ["Barn_01"]}])"));
+  EXPECT_EQ(Packed("a.sox.json")["Chime"]["seconds"], 0.4);
+  EXPECT_EQ(catalogue["bundles"]["Barn_01"]["sha256"], Sha256(ReadFile(root / "bundles/Barn_01.zip")));
+}
+
+TEST_F(PackTest, OnlyWhatChangedIsWrittenAndWhatWentIsRemoved) {
+  Put("gone.json", "{}");
+  Put("worlds/Barn/01/room.json", "[1]");
+  ASSERT_THAT(Run(), IsEmpty());
+  const auto writtenAt = fs::last_write_time(root / "content/room.svg.json") - std::chrono::hours(1);
+  fs::last_write_time(root / "content/room.svg.json", writtenAt);
+  const auto bundle = Packed("catalogue.json")["bundles"];
+
+  fs::remove(root / "source/gone.json");
+  Put("worlds/Barn/01/room.json", "[2]");
+  ASSERT_THAT(Run(), IsEmpty());
+  EXPECT_TRUE(fs::last_write_time(root / "content/room.svg.json") == writtenAt);
+  EXPECT_FALSE(fs::exists(root / "content/gone.json"));
+  EXPECT_NE(Packed("catalogue.json")["bundles"], bundle);
+}
+
+TEST_F(PackTest, NeverTakesOverADirectoryOfOtherFiles) {
+  WriteFile(root / "content/mine.txt", "");
+  EXPECT_ANY_THROW(Run());
+  EXPECT_TRUE(fs::exists(root / "content/mine.txt"));
+}
+
+TEST_F(PackTest, RefusesWithFilePathAndReason) {
+  Put("templates.json",
+      R"({"lamp": {"params": {"name": "required"}, "Lamp": {"watts": "$power"}}, "loop": {"use": "loop"}})");
+  const std::array<const char*, 4> cases[] = {
+      {"x.json", "{\n\"a\": 1,,}", "line 2", "unexpected ','"},
+      {"x.json", R"({"a": 1, "a": 2})", "\"a\"", "twice"},
+      {"x.json", R"({"children": [{"name": "Door", "art": "#dor"}]})", "/children/Door/art", "room.svg has no sprite"},
+      {"x.json", R"({"name": "A", "children": [{"art": "#hole"}]})", "/A/", "is a marker"},
+      {"x.json", R"({"a": "missing.json#b"})", "/a", "no file"},
+      {"x.json", R"([{"use": "lamp"}])", "/0 > lamp", "\"name\" is required"},
+      {"x.json", R"({"use": "lamp", "name": "L"})", "lamp (templates.json) /Lamp/watts", "\"power\""},
+      {"x.json", R"({"use": "loop"})", "loop", "without end"},
+      {"x.json", R"({"a": "${1 +}"})", "/a", "expected a value"},
+      {"x.svg", R"(<svg viewBox="0 0 9 9" xmlns="http://www.w3.org/2000/svg"><g id="a"/></svg>)", "#a",
+       "draws nothing"},
+      {"x.sox.json", R"({"Beep": "synth 1 sine 440 louder"})", "Beep", "sox FAIL"},
+      {"x.sox.json", R"({"Beep": "synth sine 440"})", "Beep", "never ends"},
+  };
+  for (const auto& [file, source, path, reason] : cases) {
+    Put(file, source);
+    EXPECT_THAT(Run(), ElementsAre(AllOf(HasSubstr(file), HasSubstr(path), HasSubstr(reason)))) << source;
+    fs::remove(root / "source" / file);
+  }
+}
+
+}  // namespace
+}  // namespace pack
