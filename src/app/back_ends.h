@@ -1,0 +1,8 @@
+#pragma once
+
+namespace app {
+
+/// Chooses what stands behind each service of platform/online/, for one launch. The data directory is open by then.
+void InstallBackEnds();
+
+}  // namespace app

@@ -1,0 +1,73 @@
+#include <chrono>
+#include <thread>
+
+#include "app/launch.h"
+#include "app/options.h"
+#include "platform/content/documents.h"
+#include "platform/device/device.h"
+#include "platform/engine.h"
+#include "platform/graphics/window.h"
+#include "platform/input/input_feed.h"
+#include "platform/loop.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kTickLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / kTicksPerSecond;
+/// A machine that falls further behind than this plays slower instead.
+constexpr int kMostTicksPerFrame = 5;
+
+/// As on a phone, the game stands still while it is in the background.
+bool IsSuspended() { return InputFeed::IsInBackground() && InputFeed::IsDrained(); }
+
+void PlayUntilQuit(Window& window) {
+  Clock::time_point due = Clock::now();
+  while (!Device::QuitRequested()) {
+    const InputFeed::WindowNews news = InputFeed::PumpWindowEvents();
+    if (news.quit) return;
+    if (news.exposed) window.Invalidate();
+    window.ApplySize();
+
+    const Clock::time_point now = Clock::now();
+    due = std::max(due, now - (kMostTicksPerFrame - 1) * kTickLength);
+    for (; due <= now; due += kTickLength) {
+      if (!IsSuspended() && !Device::QuitRequested()) Tick();
+    }
+    if (!IsSuspended()) window.Present();
+    TakeFaults();  // they have been logged
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Run(const Options& options) {
+  SetLogging(options.log);
+  if (!options.contentDirectory.empty()) SetContentDirectory(options.contentDirectory);
+  const Launch launch(options.launch);
+  Window window({.title = "Latchkey", .size = options.launch.screenSize, .fullscreen = options.fullscreen});
+  Device::UseDesktop();
+  InputFeed::AllowDebugKeys(options.debugKeys);
+
+  window.ApplySize();
+  Tick();
+  if (CurrentScene().empty()) throw std::runtime_error("The first scene could not be loaded.");
+  PlayUntilQuit(window);
+
+  InputFeed::SetInBackground(true);
+  while (!InputFeed::IsDrained()) Tick();
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int argc, char** argv) {
+  try {
+    if (const std::optional<app::Options> options = app::ParseOptions(argc, argv)) app::Run(*options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "latchkey: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/launch.h"
+
+namespace app {
+
+/// What the command line asks for.
+struct Options {
+  Launch::Settings launch;
+  std::filesystem::path contentDirectory;  // empty: the one beside the program
+  bool fullscreen = false;
+  bool debugKeys = false;
+  bool log = false;
+};
+
+/// Nothing when --help or --version was answered. A bad option throws with one sentence.
+std::optional<Options> ParseOptions(int argc, char** argv);
+
+}  // namespace app

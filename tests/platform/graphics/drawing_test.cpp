@@ -1,0 +1,239 @@
+#include "platform/content/documents.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/line_renderer.h"
+#include "platform/graphics/painter.h"
+#include "platform/graphics/scene_recorder.h"
+#include "platform/graphics/screen.h"
+#include "platform/graphics/sprite_mask.h"
+#include "platform/graphics/sprite_renderer.h"
+#include "platform/graphics/window.h"
+#include "support/scene_test.h"
+
+namespace platform {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kWhite, kBlack = Color::Black();
+
+MATCHER_P(Is, wanted, "") {
+  *result_listener << fmt::format("which is ({:.2f}, {:.2f}, {:.2f})", arg.r, arg.g, arg.b);
+  return Distance(Vec3(arg.r, arg.g, arg.b), Vec3(wanted.r, wanted.g, wanted.b)) < 0.04f;
+}
+
+/// A black screen that shows the world from (-8, -4) to (8, 4), ten pixels to the unit.
+class DrawingTest : public SceneTest {
+ protected:
+  DrawingTest() {
+    Screen::SetSize(160, 80);
+    camera = Build(R"({"at": [0, 0, -10], "Camera": {"orthographicSize": 4}})")->Get<Camera>();
+  }
+
+  Ref<SpriteRenderer> Square(Color color, Vec3 at = {}, Ref<Node> parent = {}) {
+    const Ref<SpriteRenderer> renderer = CreateNode("Square", parent)->Add<SpriteRenderer>();
+    renderer->node().SetLocalPosition(at);
+    renderer->sprite = square;
+    renderer->color = color;
+    return renderer;
+  }
+
+  static Color ColorAt(float x, float y) {
+    const Vec4 pixel = Vec4(TakeScreenshot().At(80 + x * 10, 40 - y * 10)) / 255.f;
+    return {pixel.r, pixel.g, pixel.b, pixel.a};
+  }
+
+  /// White, with a red top left quarter.
+  static TexturePtr Marked() {
+    Bitmap bitmap(Pixels(16), Rgba(255));
+    for (int i = 0; i < 64; ++i) bitmap.At(i % 8, i / 8) = {255, 0, 0, 255};
+    return Texture::FromPng(EncodePng(bitmap));
+  }
+
+  Ref<Camera> camera;
+  Sprite square{{.texture = Texture::FromBitmap(Bitmap(Pixels(2), Rgba(255))), .size = Vec2(2)}};
+};
+
+TEST_F(DrawingTest, LayerOutranksOrderWhichOutranksNearness) {
+  const auto red = Square(kRed), green = Square(kGreen);
+  EXPECT_THAT(ColorAt(0, 0), Is(kGreen));
+  red->node().SetLocalPosition({0, 0, -1});
+  EXPECT_THAT(ColorAt(0, 0), Is(kRed));
+  green->sortingOrder = 1;
+  EXPECT_THAT(ColorAt(0, 0), Is(kGreen));
+  red->sortingLayer = ZoomZoneLayer(0);
+  EXPECT_THAT(ColorAt(0, 0), Is(kRed));
+  red->node().SetActive(false);
+  EXPECT_THAT(ColorAt(0, 0), Is(kGreen));
+}
+
+TEST_F(DrawingTest, GroupIsSortedAsOne) {
+  const Ref<Node> outer = Build(R"({"SortingGroup": {}, "children": [{"SortingGroup": {"sortingOrder": 5}}]})");
+  Square(kRed, {}, outer->Child(0))->sortingOrder = -100;
+  Square(kBlue, {}, outer)->sortingOrder = 4;
+  Square(kGreen)->sortingOrder = 1;
+  EXPECT_THAT(ColorAt(0, 0), Is(kGreen));
+  outer->Get<SortingGroup>()->sortingOrder = 2;
+  EXPECT_THAT(ColorAt(0, 0), Is(kRed));
+}
+
+TEST_F(DrawingTest, SpriteIsUprightFlipsAndKeepsItsBorder) {
+  const auto shown = Square(kWhite);
+  shown->sprite = Sprite({.texture = Marked(), .size = Vec2(2), .border = Vec4(1, 0, 0, 1)});
+  EXPECT_THAT(ColorAt(-0.5, 0.5), Is(kRed));
+  shown->size = {10, 6};
+  EXPECT_THAT(ColorAt(-4.5, 2.5), Is(kRed));
+  EXPECT_THAT(ColorAt(-3, 2.5), Is(kWhite));
+  EXPECT_THAT(ColorAt(-4.5, 1), Is(kWhite));
+  shown->flipX = true;
+  EXPECT_THAT(ColorAt(4.5, 2.5), Is(kRed));
+  EXPECT_THAT(ColorAt(3, 2.5), Is(kWhite));
+}
+
+TEST_F(DrawingTest, MaterialsBlendOverWhatIsBehind) {
+  Square({0, 0, 0.5f, 1});
+  const auto front = Square(kRed);
+  const std::pair<Material, Color> cases[] = {
+      {{.color = kWhite.WithAlpha(0.5f)}, {0.5f, 0, 0.25f}},
+      {{.shader = Material::Shader::Additive}, {1, 0, 0.5f}},
+      {{.shader = Material::Shader::Grey}, {0.3f, 0.3f, 0.3f}},
+      {{.shader = Material::Shader::Wave}, kRed},
+  };
+  for (const auto& [material, expected] : cases) {
+    front->material = MakeShared(material);
+    EXPECT_THAT(ColorAt(0, 0), Is(expected)) << EnumName(material.shader);
+  }
+}
+
+TEST_F(DrawingTest, MaskCutsOnlyWithinItsRange) {
+  const Ref<SpriteMask> mask = Build(R"({"at": [1, 0], "SpriteMask": {}})")->Get<SpriteMask>();
+  mask->sprite = square;
+  Square(kRed)->maskInteraction = MaskInteraction::VisibleOutsideMask;
+  const auto inside = Square(kGreen);
+  inside->maskInteraction = MaskInteraction::VisibleInsideMask;
+  inside->sortingLayer = SortingLayer::ZoomZone0;
+  EXPECT_THAT(ColorAt(-0.5, 0), Is(kRed));
+  EXPECT_THAT(ColorAt(0.5, 0), Is(kGreen));
+  EXPECT_THAT(ColorAt(1.5, 0), Is(kBlack));
+  mask->isCustomRangeActive = true;
+  EXPECT_THAT(ColorAt(0.5, 0), Is(kBlack));
+}
+
+TEST_F(DrawingTest, AlphaMaskFadesItsMaterials) {
+  const Ref<AlphaMask> mask = Build(R"({"at": [1, 0], "AlphaMask": {}})")->Get<AlphaMask>();
+  mask->sprite = Sprite({.texture = Texture::FromBitmap(Bitmap(Pixels(2), Rgba(128))), .size = Vec2(2)});
+  mask->Cover(*(Square(kRed)->material = MakeShared<Material>()));
+  EXPECT_THAT(ColorAt(-0.5, 0), Is(kBlack));
+  EXPECT_THAT(ColorAt(0.5, 0), Is(kRed * 0.5f));
+}
+
+TEST_F(DrawingTest, CanvasPlaceOrdersClipsAndFades) {
+  const auto red = Square(kRed), green = Square(kGreen);
+  red->onCanvas = {.sequence = 2, .clip = Rect{{-4, 0}, {4, 4}}};
+  green->onCanvas = {.sequence = 1, .alpha = 0.5f};
+  EXPECT_THAT(ColorAt(0, 0.5), Is(kRed));
+  EXPECT_THAT(ColorAt(0, -0.5), Is(kGreen * 0.5f));
+  red->onCanvas->softness = {0, 0.9f};
+  EXPECT_THAT(ColorAt(0, 0.5), Is(Color{0.5f, 0.25f, 0}));
+}
+
+TEST_F(DrawingTest, LineIgnoresItsNodeInWorldSpace) {
+  Build(R"({"at": [3, 3], "LineRenderer": {"positions": [[-2, -2], [2, 2]], "startWidth": 1, "endWidth": 1}})");
+  EXPECT_THAT(ColorAt(-1, -1), Is(kWhite));
+  EXPECT_THAT(ColorAt(-1, 0), Is(kBlack));
+}
+
+TEST_F(DrawingTest, DistanceFieldHasAFaceAndAnOutline) {
+  struct Ramp : Renderer {
+    void Draw(Painter& painter) const override {
+      painter.SetDistanceField({.outlineWidth = 0.25f, .outlineColor = kBlue});
+      painter.Quad(field.get(), {{-8, -1}, {8, 1}}, kWholeTexture, kRed);
+    }
+    TexturePtr field = Texture::BlankAlpha({2, 1});
+  };
+  const Ref<Ramp> ramp = CreateNode("Ramp")->Add<Ramp>();
+  EXPECT_THAT(ColorAt(1, 0), Is(kBlack));
+  ramp->field->Write({1, 0}, {1, 1}, std::array<uint8_t, 1>{255});
+  EXPECT_THAT(ColorAt(1, 0), Is(kRed));
+  EXPECT_THAT(ColorAt(-1, 0), Is(kBlue));
+  EXPECT_THAT(ColorAt(-3, 0), Is(kBlack));
+}
+
+TEST_F(DrawingTest, TargetTextureIsUprightFollowsTheSceneAndBlurs) {
+  const Ref<Camera> second = Build(R"({"Camera": {"orthographicSize": 4}})")->Get<Camera>();
+  second->targetTexture = Texture::Target({160, 80});
+  const auto subject = Square(kRed, {-2, 2, 0});
+  subject->size = {4, 4};
+  const auto pane = Square(kWhite);
+  pane->size = {16, 8};
+  pane->material = MakeShared<Material>({.color = {0.5f, 1, 1, 1}, .texture = second->targetTexture});
+  EXPECT_THAT(ColorAt(-2, 2), Is(kRed * 0.5f));
+  EXPECT_THAT(ColorAt(0.3, 2), Is(kBlack));
+
+  pane->material->shader = Material::Shader::Blur;
+  pane->material->floats = {{"BlurX", 8}, {"BlurY", 8}};
+  EXPECT_GT(ColorAt(0.3, 2).r, 0.08f);
+  subject->color = kGreen;
+  EXPECT_THAT(ColorAt(-2, 2), Is(kGreen));
+}
+
+TEST_F(DrawingTest, CamerasDrawTheirLayersByDepth) {
+  Build(R"({"at": [-1, 0], "Camera": {"orthographicSize": 4, "depth": 1, "clears": false, "layers": [5]}})");
+  camera->layers = {{0}};
+  Square(kRed)->node().layer = 5;
+  Square(kGreen);
+  EXPECT_THAT(ColorAt(-0.5, 0), Is(kGreen));
+  EXPECT_THAT(ColorAt(0.5, 0), Is(kRed));
+}
+
+TEST_F(DrawingTest, TurnedCameraDrawsWhereItSaysThingsAre) {
+  camera->node().SetLocalPosition({1, 1, -10});
+  camera->node().SetLocalAngle(90);
+  Square(kRed, {1, 4, 0});
+  EXPECT_LT(Distance(camera->WorldToScreen({1, 4, 0}), {110, 40, 10}), 0.001f);
+  EXPECT_LT(Distance(camera->ScreenToWorld(Vec2(110, 40)), {1, 4, -10}), 0.001f);
+  EXPECT_THAT(ColorAt(3, 0), Is(kRed));
+}
+
+TEST_F(DrawingTest, FrameChangesOnlyWithWhatIsSeen) {
+  const auto record = [] {
+    DrawList list;
+    SceneRecorder().Record(nullptr, list);
+    return list;
+  };
+  const auto seen = Square(kRed), outside = Square(kRed, {20, 0, 0}), invisible = Square(Color::Clear());
+  Square(kGreen);
+  const DrawList before = record();
+  EXPECT_EQ(before.batches.size(), 1u);
+  outside->node().Rotate(10);
+  invisible->node().Rotate(10);
+  EXPECT_TRUE(record() == before);
+  seen->node().Rotate(10);
+  EXPECT_FALSE(record() == before);
+}
+
+TEST_F(DrawingTest, AtlasLivesAsLongAsItsSprites) {
+  ProvideDocument("a.svg.json", Json::Parse(R"({"pages": [{"file": "a.png", "size": [100, 200]}],
+      "sprites": {"key": {"page": 0, "rect": [25, 0, 50, 50], "size": [2, 1], "pivot": [0, 0.5]}}})"));
+  const Ref<Node> node = Build(R"({"angle": 90, "SpriteRenderer": {"sprite": "a.svg#key"}})");
+  EXPECT_EQ(Sprite::Load("a.svg#key").Uv(), (Rect{{0.25f, 0.25f}, {0.75f, 0}}));
+  EXPECT_LT(Distance(node->Get<SpriteRenderer>()->Bounds().max, {0.5f, 2}), 0.001f);
+  EXPECT_THAT(Refusal(R"({"SpriteRenderer": {"sprite": "a.svg#lock"}})"), testing::HasSubstr("a.svg#lock"));
+
+  TakeScreenshot();
+  EXPECT_THAT(TakeFaults(), testing::ElementsAre(testing::HasSubstr("a.png")));
+  const std::weak_ptr<Texture> page = Sprite::Load("a.svg#key").GetTexture();
+  EXPECT_FALSE(page.expired());
+  Destroy(node);
+  RunTicks();
+  EXPECT_TRUE(page.expired());
+}
+
+TEST(Png, KeepsStraightAlphaAndRefusesDamage) {
+  const Bitmap bitmap({3, 2}, {200, 100, 50, 7});
+  const std::string png = EncodePng(bitmap);
+  EXPECT_EQ(DecodePng(png).value().pixels, bitmap.pixels);
+  for (const std::string& bad : {std::string(), std::string("<html>"), png.substr(0, png.size() - 24)}) {
+    EXPECT_FALSE(DecodePng(bad));
+  }
+}
+
+}  // namespace
+}  // namespace platform
