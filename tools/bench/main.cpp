@@ -44,7 +44,8 @@ class Swinger final : public Component {
 Sprite GradientSprite() {
   Bitmap bitmap{Pixels(kSpriteSide)};
   for (int y = 0; y < kSpriteSide; ++y) {
-    for (int x = 0; x < kSpriteSide; ++x) bitmap.At(x, y) = Rgba(x * 256 / kSpriteSide, y * 256 / kSpriteSide, 128, 204);
+    for (int x = 0; x < kSpriteSide; ++x)
+      bitmap.At(x, y) = Rgba(x * 256 / kSpriteSide, y * 256 / kSpriteSide, 128, 204);
   }
   return Sprite({.texture = Texture::FromBitmap(bitmap), .size = Vec2(kSpriteSide)});
 }
