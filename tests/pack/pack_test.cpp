@@ -45,6 +45,49 @@ class PackTest : public ::testing::Test {
   fs::path root;
 };
 
+class PackTextsTest : public PackTest {
+ protected:
+  PackTextsTest() {
+    Put("texts/languages.json",
+        R"({"languagesSos": [{"languageID": "English"}, {"languageID": "German"}, {"languageID": "Thai"}]})");
+    Put("texts/English/menu.xml", R"(<texts><text id="a">Go</text><text id="b">[x] of [y]</text></texts>)");
+    Put("texts/English/hints.xml", R"(<texts optional="true"><text id="a">Look</text></texts>)");
+  }
+};
+
+TEST_F(PackTextsTest, MergesFeaturesIntoOneFileForEachLanguage) {
+  Put("texts/German/menu.xml", R"(<?xml version="1.0"?><texts><!-- A comment must not shift what follows. -->
+      <text id="a">Auf
+        &amp; <b>los</b><br/>jetzt</text> <text id="b">[y]: [x]</text></texts>)");
+  ASSERT_THAT(Run(), IsEmpty());
+  EXPECT_EQ(ReadFile(root / "content/Localization/German.xml"), R"(<root>
+<line id="hints.a">Look</line>
+<line id="menu.a">Auf &amp; &lt;b&gt;los&lt;/b&gt;
+jetzt</line>
+<line id="menu.b">[y]: [x]</line>
+</root>
+)");
+  EXPECT_EQ(ReadFile(root / "content/Localization/Thai.xml"), ReadFile(root / "content/Localization/English.xml"));
+}
+
+TEST_F(PackTextsTest, RefusesATranslationThatDiffersFromEnglish) {
+  Put("texts/German/hints.xml", R"(<texts><text id="a">Schau</text></texts>)");
+  EXPECT_THAT(Run(), ElementsAre(HasSubstr("German/menu.xml is missing")));
+
+  const std::string a = R"(<text id="a">Los</text>)", b = R"(<text id="b">[x] von [y]</text>)";
+  const std::pair<std::string, std::string> cases[] = {
+      {a, R"("b" is missing)"},
+      {b + a, R"("b" stands where English has "a")"},
+      {a + b + R"(<text id="c">Mehr</text>)", R"(English has no "c")"},
+      {a + R"(<text id="b">[x] von [x]</text>)", R"("b" must have the placeholders of English)"},
+      {a + a + b, R"("a" is there twice)"},
+  };
+  for (const auto& [entries, reason] : cases) {
+    Put("texts/German/menu.xml", "<texts>" + entries + "</texts>");
+    EXPECT_THAT(Run(), ElementsAre(HasSubstr("German/menu.xml: " + reason)));
+  }
+}
+
 TEST_F(PackTest, WorksOutValues) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(["${1 + 2 * 3 - -1}", "${-7 % 3}", "${[1, 2] * 2 + [0.1, 0.2]}", "a${7 / 2}b", "$4.99 $$x"])",

@@ -10,6 +10,7 @@
 #include "pack/output.h"
 #include "pack/placement.h"
 #include "pack/sounds.h"
+#include "pack/texts.h"
 
 namespace pack {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 bool HoldsTemplates(const std::string& path) {
   return path.ends_with(".templates.json") || fs::path(path).filename() == "templates.json";
 }
+bool HoldsInterfaceTexts(const std::string& path) { return Matches("texts/*/*.xml", path); }
 bool HoldsSounds(const std::string& path) { return path.ends_with(".sox.json"); }
 
 class Packer {
@@ -66,10 +68,15 @@ class Packer {
             {path, [&, &drawing = library.drawings[path]] { drawing = PackDrawing(path, source, cache, content); }});
       } else if (path.ends_with(".json")) {
         jobs.push_back({path, [&, &document = library.documents[path]] { document = ParseJson(ReadFile(source)); }});
-      } else {
+      } else if (!HoldsInterfaceTexts(path)) {
         jobs.push_back({path, [&] { CopyText(path, source); }});
       }
+      if (path == "texts/languages.json") jobs.push_back({"texts", [&] { PackTexts(source.parent_path()); }});
     }
+  }
+
+  void PackTexts(const fs::path& folder) {
+    for (const auto& [language, xml] : MergeTexts(folder)) content.Write("Localization/" + language + ".xml", xml);
   }
 
   void CopyText(const std::string& path, const fs::path& source) {

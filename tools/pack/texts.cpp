@@ -1,11 +1,8 @@
-#include "texts.h"
+#include "pack/texts.h"
 
-#include <fmt/format.h>
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <regex>
 #include <set>
@@ -13,8 +10,6 @@
 
 namespace pack {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kEnglish = "English";
 
@@ -31,11 +26,7 @@ struct Feature {
 /// By file name.
 using Features = std::map<fs::path, Feature>;
 
-[[noreturn]] void Refuse(const fs::path& file, const std::string& reason) {
-  throw std::runtime_error(fmt::format("{}: {}", file.string(), reason));
-}
-
-std::string TextOf(const pugi::xml_node& element, const fs::path& file) {
+std::string TextOf(const pugi::xml_node& element) {
   static const std::regex kSourceLineBreak(R"(\s*\n\s*)");
   std::string text;
   for (const pugi::xml_node& child : element.children()) {
@@ -45,9 +36,9 @@ std::string TextOf(const pugi::xml_node& element, const fs::path& file) {
     } else if (name == "br") {
       text += '\n';
     } else if (name == "b" || name == "u") {
-      text += fmt::format("<{0}>{1}</{0}>", name, TextOf(child, file));
+      text += fmt::format("<{0}>{1}</{0}>", name, TextOf(child));
     } else {
-      Refuse(file, fmt::format("<{}> cannot stand in a text; put other markup in a CDATA section", name));
+      Refuse("<{}> cannot stand in a text; put other markup in a CDATA section", name);
     }
   }
   return text;
@@ -56,25 +47,28 @@ std::string TextOf(const pugi::xml_node& element, const fs::path& file) {
 Feature ReadFeature(const fs::path& file) {
   pugi::xml_document document;
   const auto parsed = document.load_file(file.c_str(), pugi::parse_default | pugi::parse_ws_pcdata);
-  if (!parsed) Refuse(file, fmt::format("{} at byte {}", parsed.description(), parsed.offset));
+  if (!parsed) Refuse("{} at byte {}", parsed.description(), parsed.offset);
 
   Feature feature{.optional = document.document_element().attribute("optional").as_bool()};
   std::set<std::string> ids;
   for (const pugi::xml_node& element : document.document_element().children()) {
     if (element.type() != pugi::node_element) continue;
-    const Entry entry{element.attribute("id").value(), TextOf(element, file)};
-    if (element.name() != std::string("text") || entry.id.empty()) Refuse(file, "an entry is <text id=\"...\">");
-    if (!ids.insert(entry.id).second) Refuse(file, fmt::format("\"{}\" is there twice", entry.id));
-    if (entry.text.empty()) Refuse(file, fmt::format("\"{}\" is empty", entry.id));
+    const Entry entry{element.attribute("id").value(), TextOf(element)};
+    if (element.name() != std::string("text") || entry.id.empty()) Refuse("an entry is <text id=\"...\">");
+    if (!ids.insert(entry.id).second) Refuse("\"{}\" is there twice", entry.id);
+    if (entry.text.empty()) Refuse("\"{}\" is empty", entry.id);
     feature.entries.push_back(entry);
   }
   return feature;
 }
 
+std::string ShortName(const fs::path& file) { return file.parent_path().filename() / file.filename(); }
+
 Features ReadFeatures(const fs::path& folder) {
   Features features;
   for (const fs::path& file : fs::directory_iterator(folder)) {
-    if (file.extension() == ".xml") features[file.filename()] = ReadFeature(file);
+    if (file.extension() != ".xml") continue;
+    features[file.filename()] = Within(ShortName(file), [&] { return ReadFeature(file); });
   }
   return features;
 }
@@ -84,27 +78,27 @@ std::multiset<std::string> PlaceholdersOf(const std::string& text) {
   return {std::sregex_token_iterator(text.begin(), text.end(), kPlaceholder), std::sregex_token_iterator()};
 }
 
-void CheckTranslation(const std::vector<Entry>& entries, const std::vector<Entry>& english, const fs::path& file) {
+void CheckTranslation(const std::vector<Entry>& entries, const std::vector<Entry>& english) {
   for (size_t i = 0; i < english.size(); ++i) {
     const std::string& id = english[i].id;
-    if (i >= entries.size()) Refuse(file, fmt::format("\"{}\" is missing", id));
-    if (entries[i].id != id) Refuse(file, fmt::format("\"{}\" stands where English has \"{}\"", entries[i].id, id));
+    if (i >= entries.size()) Refuse("\"{}\" is missing", id);
+    if (entries[i].id != id) Refuse("\"{}\" stands where English has \"{}\"", entries[i].id, id);
     const auto wanted = PlaceholdersOf(english[i].text);
     if (PlaceholdersOf(entries[i].text) != wanted) {
-      Refuse(file, fmt::format("\"{}\" must have the placeholders of English: ({})", id, fmt::join(wanted, " ")));
+      Refuse("\"{}\" must have the placeholders of English: ({})", id, fmt::join(wanted, " "));
     }
   }
-  if (entries.size() > english.size()) Refuse(file, fmt::format("English has no \"{}\"", entries[english.size()].id));
+  if (entries.size() > english.size()) Refuse("English has no \"{}\"", entries[english.size()].id);
 }
 
 Features ReadTranslation(const fs::path& folder, const Features& english) {
   Features features = ReadFeatures(folder);
   for (const auto& [name, feature] : features) {
-    if (!english.contains(name)) Refuse(folder / name, "English has no such file");
-    CheckTranslation(feature.entries, english.at(name).entries, folder / name);
+    if (!english.contains(name)) Refuse("{}: English has no such file", ShortName(folder / name));
+    Within(ShortName(folder / name), [&] { CheckTranslation(feature.entries, english.at(name).entries); });
   }
   for (const auto& [name, feature] : english) {
-    if (features.emplace(name, feature).second && !feature.optional) Refuse(folder / name, "the file is missing");
+    if (features.emplace(name, feature).second && !feature.optional) Refuse("{} is missing", ShortName(folder / name));
   }
   return features;
 }
@@ -126,14 +120,10 @@ std::string ToXml(const Features& features) {
 }
 
 std::set<std::string> ReadLanguageIds(const fs::path& file) {
-  try {
-    const auto document = nlohmann::json::parse(std::ifstream(file), nullptr, true, /*ignore_comments=*/true);
-    std::set<std::string> ids;
-    for (const auto& language : document.at("languagesSos")) ids.insert(language.at("languageID").get<std::string>());
-    return ids;
-  } catch (const nlohmann::json::exception& error) {
-    Refuse(file, error.what());
-  }
+  const Json document = ParseJson(ReadFile(file));
+  std::set<std::string> ids;
+  for (const Json& language : document.at("languagesSos")) ids.insert(language.at("languageID").get<std::string>());
+  return ids;
 }
 
 }  // namespace
@@ -141,7 +131,9 @@ std::set<std::string> ReadLanguageIds(const fs::path& file) {
 std::map<std::string, std::string> MergeTexts(const fs::path& folder) {
   const std::set<std::string> ids = ReadLanguageIds(folder / "languages.json");
   for (const fs::path& path : fs::directory_iterator(folder)) {
-    if (fs::is_directory(path) && !ids.contains(path.filename())) Refuse(path, "languages.json has no such language");
+    if (fs::is_directory(path) && !ids.contains(path.filename())) {
+      Refuse("languages.json has no language {}", path.filename().string());
+    }
   }
   const Features english = ReadFeatures(folder / kEnglish);
   std::map<std::string, std::string> files;
