@@ -1,11 +1,10 @@
 // The interface's canvases, and the groups and masks that act on a whole branch of one.
 #pragma once
 
+#include "platform/graphics/renderer.h"
 #include "platform/ui/ui_rect.h"
 
 namespace platform {
-
-class Camera;
 
 /// The top of an interface. It fills its camera's view, `referenceWidth` pixels wide whatever the screen, and stands in
 /// the world, so that positions on it compare with the room's. Every renderer below it is drawn in hierarchy order.
@@ -16,7 +15,7 @@ class Canvas final : public Component {
 
   /// Empty for the main camera.
   Ref<Camera> camera;
-  std::string sortingLayer = "UI";
+  SortingLayer sortingLayer = SortingLayer::UI;
   int sortingOrder = 0;
   float referenceWidth = 2688;
   /// How far in front of the camera it stands.
