@@ -9,6 +9,8 @@
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
 #include "platform/storage/prefs.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/pointer.h"
 
 namespace platform {
 
@@ -25,6 +27,7 @@ void Tick() {
   ResumeRoutines(Phase::FixedStep);
 
   // Pointer events, then the game's own frame.
+  DeliverPointerEvents();
   Lifecycle::Update();
 
   // Everything that runs on time.
@@ -34,10 +37,12 @@ void Tick() {
   Animated::AnimateAll();
 
   Lifecycle::LateUpdate();
+  RebuildCanvases();
   ResumeRoutines(Phase::EndOfFrame);
 
   // What was put off until now.
   Lifecycle::EndTick();
+  SortCanvases();
   Prefs::Commit();
 }
 

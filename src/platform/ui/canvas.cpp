@@ -11,8 +11,15 @@ namespace platform {
 namespace {
 
 Static<ActiveList<Canvas>> canvases;
-// Those that the last rebuild placed, so that one taken off its canvas sorts by itself again.
+// Those that the last sorting placed, so that one taken off its canvas sorts by itself again.
 Static<List<Ref<Renderer>>> placedRenderers;
+
+template <class F>
+void ForEachRoot(F visit) {
+  canvases->ForEach([&](Canvas& canvas) {
+    if (&canvas.Root() == &canvas) Guarded(&canvas, [&] { visit(canvas); });
+  });
+}
 
 /// Tells the renderers of a canvas, in hierarchy order, where and how they are drawn.
 class Sorter {
@@ -142,19 +149,20 @@ bool GroupsAllowInput(const Node& node) {
 }
 
 void RebuildCanvases() {
+  ForEachRoot([](Canvas& canvas) {
+    canvas.FitToCamera();
+    RebuildLayout(canvas.node());
+  });
+}
+
+void SortCanvases() {
   for (const auto& renderer : *placedRenderers) {
     if (renderer) renderer->onCanvas.reset();
   }
   placedRenderers->clear();
   Sorter sorter;
-  canvases->ForEach([&](Canvas& canvas) {
-    if (&canvas.Root() != &canvas) return;
-    Guarded(&canvas, [&] {
-      canvas.FitToCamera();
-      RebuildLayout(canvas.node());
-      sorter.Visit(canvas.node(), {.camera = canvas.ViewCamera(), .softness = Vec2(0)});
-    });
-  });
+  ForEachRoot(
+      [&](Canvas& canvas) { sorter.Visit(canvas.node(), {.camera = canvas.ViewCamera(), .softness = Vec2(0)}); });
 }
 
 }  // namespace platform

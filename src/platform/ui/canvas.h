@@ -28,6 +28,8 @@ class Canvas final : public Component {
   Canvas& Root();
   /// The camera that draws it, if there is one.
   Ref<Camera> ViewCamera();
+  /// Puts a root canvas in front of its camera, at the size of the view.
+  void FitToCamera();
   /// The part of a root canvas that no notch or rounded corner hides, in its own frame.
   Rect SafeRect();
 
@@ -35,11 +37,8 @@ class Canvas final : public Component {
   static List<Ref<Canvas>> FrontToBack();
 
  private:
-  friend void RebuildCanvases();
-
   void OnEnable() override;
   void OnDisable() override;
-  void FitToCamera();
 };
 
 /// Fades a branch and decides whether it takes touches.
@@ -78,7 +77,9 @@ class SafeArea final : public Component {
 /// False when a canvas group on or above the node is not interactable, as in a dialog that is closing.
 bool GroupsAllowInput(const Node& node);
 
-/// Fits, lays out and sorts every canvas now. The loop does so after `LateUpdate`.
+/// Fits and lays out every canvas now. The loop does so after `LateUpdate`.
 void RebuildCanvases();
+/// For the loop, last in a tick: gives the renderers on canvases their order, opacity and clipping.
+void SortCanvases();
 
 }  // namespace platform
