@@ -127,10 +127,10 @@ Rect Canvas::SafeRect() {
 List<Ref<Canvas>> Canvas::FrontToBack() {
   List<Ref<Canvas>> sorted;
   canvases->ForEach([&](Canvas& canvas) {
-    if (canvas.ViewCamera()) sorted.Insert(0, canvas);
+    if (canvas.ViewCamera()) sorted.push_back(canvas);
   });
-  std::ranges::stable_sort(sorted, std::greater(), [](const Ref<Canvas>& canvas) {
-    return std::tuple(canvas->ViewCamera()->depth, canvas->sortingLayer, canvas->sortingOrder);
+  std::ranges::sort(sorted, std::greater(), [](const Ref<Canvas>& canvas) {
+    return std::tuple(canvas->ViewCamera()->depth, canvas->sortingLayer, canvas->sortingOrder, canvas->CreationOrder());
   });
   return sorted;
 }
