@@ -14,7 +14,8 @@ namespace {
 constexpr Vec2 kMiddle{1344, 621};
 
 // A view 400 high onto content 1000 high, with a button at its top.
-constexpr auto kList = R"({"name": "List", "UiRect": "400x400", "Mask": {}, "ScrollView": {"content": "Items", "verticalBar": "Bar"},
+constexpr auto kList =
+    R"({"name": "List", "UiRect": "400x400", "Mask": {}, "ScrollView": {"content": "Items", "verticalBar": "Bar"},
   "children": [{"name": "Items", "UiRect": "*x1000 top pivot:top", "children": [{"name": "A", "UiRect": "*x300 top", "Button": {}}]}]},
   {"name": "Bar", "UiRect": "40x400 300,0", "ScrollBar": {"vertical": true, "handle": "Thumb"}, "children": [{"name": "Thumb", "UiRect": "fill"}]})";
 
