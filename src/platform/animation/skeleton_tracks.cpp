@@ -1,0 +1,117 @@
+#include "platform/animation/skeleton_tracks.h"
+
+#include "platform/animation/timeline.h"
+#include "platform/core/log.h"
+
+namespace platform {
+
+SkeletonTracks::Entry* SkeletonTracks::Play(int track, std::string_view animation, bool loop) {
+  const std::shared_ptr<Entry> entry = MakeEntry(animation, loop, 0);
+  if (!entry) return nullptr;
+  tracks.at(track).queue.clear();
+  MakeCurrent(tracks.at(track), entry);
+  return entry.get();
+}
+
+SkeletonTracks::Entry* SkeletonTracks::Queue(int track, std::string_view animation, bool loop, float delay) {
+  const std::shared_ptr<Entry> entry = MakeEntry(animation, loop, delay);
+  if (!entry) return nullptr;
+  Track& target = tracks.at(track);
+  if (!target.current && target.queue.empty() && delay <= 0) {
+    MakeCurrent(target, entry);
+  } else {
+    target.queue.push_back(entry);
+    // A loop plays out the round it is in.
+    if (target.current && target.current->loop && target.queue.size() == 1) target.currentHasEnded = false;
+  }
+  return entry.get();
+}
+
+void SkeletonTracks::Advance(float seconds) {
+  seconds = std::max(seconds * timeScale, 0.f);
+  mixLeft -= seconds;
+  for (Track& track : tracks) AdvanceTrack(track, seconds);
+}
+
+void SkeletonTracks::Apply(Skeleton& skeleton) {
+  if (std::exchange(mixBegins, false)) mixFrom = skeleton.bones;
+  if (Current(0) || Current(1)) {
+    skeleton.BeginPose();
+    for (const Track& track : tracks) {
+      const Entry* entry = track.current.get();
+      if (!entry) continue;
+      const bool wraps = entry->loop && entry->Duration() > 0;
+      skeleton.Pose(*entry->animation,
+                    wraps ? Repeat(entry->time, entry->Duration()) : std::min(entry->time, entry->Duration()));
+    }
+    MixInto(skeleton);
+  }
+  for (const auto& deliver : std::exchange(due, {})) deliver();
+}
+
+std::shared_ptr<SkeletonTracks::Entry> SkeletonTracks::MakeEntry(std::string_view animation, bool loop,
+                                                                 float delay) const {
+  if (const Rig::Animation* found = rig->FindAnimation(animation))
+    return std::make_shared<Entry>(Entry{found, loop, delay});
+  LogWarning("The rig has no animation \"{}\"", animation);
+  return nullptr;
+}
+
+void SkeletonTracks::MakeCurrent(Track& track, std::shared_ptr<Entry> entry) {
+  // One that was replaced before it ever moved leaves nothing to blend from.
+  if (track.current && track.current->time > 0) {
+    mixBegins = true;
+    mixLeft = rig->mix;
+  } else if (!Current(0) && !Current(1)) {
+    mixLeft = 0;
+  }
+  track.current = std::move(entry);
+  track.currentHasEnded = false;
+}
+
+void SkeletonTracks::AdvanceTrack(Track& track, float seconds) {
+  const bool wasWaiting = !track.current || track.currentHasEnded;
+  if (track.current && seconds > 0) {
+    const float from = std::exchange(track.current->time, track.current->time + seconds);
+    Pass(track, from, track.current->time);
+  }
+  if (track.queue.empty() || (track.current && !track.currentHasEnded)) return;
+  Entry& next = *track.queue.front();
+  if (wasWaiting) next.delay -= seconds;
+  if (next.delay > kTimeTolerance) return;
+  MakeCurrent(track, track.queue.front());
+  track.queue.pop_front();
+}
+
+void SkeletonTracks::Pass(Track& track, float from, float to) {
+  const std::shared_ptr<Entry> entry = track.current;
+  const float duration = entry->Duration();
+  const bool repeats = entry->loop && duration > 0;
+  const auto isPassed = [&](float time) {
+    return (from == 0 || time > from + kTimeTolerance) && time <= to + kTimeTolerance;
+  };
+
+  const int lastRound = repeats ? static_cast<int>((to + kTimeTolerance) / duration) : 0;
+  for (int round = repeats ? static_cast<int>(from / duration) : 0; round <= lastRound; ++round) {
+    const float start = static_cast<float>(round) * duration;
+    for (const Rig::Animation::Cue& cue : entry->animation->cues) {
+      if (isPassed(start + cue.time)) due.push_back([this, &cue] { onEvent.Raise(cue.name); });
+    }
+    if (isPassed(start + duration)) due.push_back([entry] { entry->onComplete.Raise(); });
+  }
+  const float end = repeats ? static_cast<float>(lastRound) * duration : duration;
+  if (repeats ? lastRound > 0 && isPassed(end) : to + kTimeTolerance >= end) track.currentHasEnded = true;
+}
+
+void SkeletonTracks::MixInto(Skeleton& skeleton) const {
+  if (mixLeft <= 0) return;
+  const float share = Eased(Ease::EaseInOutSine, 1 - mixLeft / rig->mix);
+  for (int i = 0; i < mixFrom.Count(); ++i) {
+    const Skeleton::Bone& from = mixFrom[i];
+    Skeleton::Bone& bone = skeleton.bones[i];
+    bone = {Lerp(from.offset, bone.offset, share), bone.angle + DeltaAngle(bone.angle, from.angle) * (1 - share),
+            Lerp(from.scale, bone.scale, share)};
+  }
+}
+
+}  // namespace platform
