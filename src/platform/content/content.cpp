@@ -1,0 +1,96 @@
+#include "platform/content/content.h"
+
+#include <fstream>
+#include <set>
+
+#include "platform/content/documents.h"
+#include "platform/core/static.h"
+#include "platform/core/strings.h"
+#include "platform/scene/scene.h"
+
+namespace platform {
+namespace {
+
+constexpr std::string_view kCatalogue = "catalogue.json", kTestCatalogue = "tests/catalogue.json";
+
+struct Catalogue {
+  struct Entry {
+    ContentLocation location;
+    List<std::string> labels;
+  };
+
+  Catalogue() {
+    Add(Document(kCatalogue));
+    if (HasDocument(kTestCatalogue)) Add(Document(kTestCatalogue));
+  }
+
+  void Add(const Json& document) {
+    using enum ContentLocation::Kind;
+    for (const Json& listed : document["entries"].Items()) {
+      Entry& entry = entries.emplace_back();
+      entry.location = {listed["key"].AsString(), listed["kind"].AsString() == "Sound" ? Sound : Node};
+      if (const Json* bundle = listed.Find("bundle")) entry.location.bundle = bundle->AsString();
+      for (const Json& label : listed["labels"].Items()) entry.labels.push_back(label.AsString());
+    }
+  }
+
+  /// A sound is listed once for each level that uses it.
+  List<ContentLocation> Distinct(const std::function<bool(const Entry&)>& wanted) const {
+    List<ContentLocation> locations;
+    std::set<std::string_view> seen;
+    for (const Entry& entry : entries) {
+      if (wanted(entry) && seen.insert(entry.location.key).second) locations.push_back(entry.location);
+    }
+    return locations;
+  }
+
+  List<Entry> entries;
+};
+
+Static<Catalogue> catalogue;
+Static<bool> isFailing;
+
+}  // namespace
+
+Future<Content::Locations> Content::Find(const List<std::string>& labels, Match match,
+                                         std::optional<ContentLocation::Kind> kind) {
+  const auto wanted = [&](const Catalogue::Entry& entry) {
+    const auto carries = [&](const std::string& label) { return entry.labels.Contains(label); };
+    return (!kind || entry.location.kind == kind) && labels.Any(carries) && (match == Match::Any || labels.All(carries));
+  };
+  Locations found;
+  if (!IsFailing()) Guarded(nullptr, [&] { found = catalogue->Distinct(wanted); });
+  return Future<Locations>::Of(std::move(found));
+}
+
+Future<Ref<Node>> Content::Instantiate(const ContentLocation& location, Ref<Node> parent) {
+  Ref<Node> instance;
+  if (!IsFailing()) Guarded(nullptr, [&] { instance = platform::Instantiate(TreeOf(location), parent); });
+  return Future<Ref<Node>>::Of(instance);
+}
+
+void Content::Release(Ref<Node> instance) { Destroy(instance); }
+
+std::optional<std::string> Content::Text(std::string_view path) {
+  const std::filesystem::path file = ContentDirectory() / path;
+  if (!std::filesystem::is_regular_file(file)) return std::nullopt;
+  std::ifstream stream(file, std::ios::binary);
+  if (!stream) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+List<ContentLocation> Content::Everything() {
+  return catalogue->Distinct([](const Catalogue::Entry&) { return true; });
+}
+
+const Json& Content::TreeOf(const ContentLocation& location) {
+  if (location.kind != ContentLocation::Kind::Node) throw ContentError(location.key + ": a sound cannot be instantiated");
+  const List<std::string> fileAndIndex = Split(location.key, '#');
+  return Document(fileAndIndex[0])["items"].Items().at(ParseInt(fileAndIndex[1]).value());
+}
+
+void Content::SetFailing(bool failing) { isFailing = failing; }
+
+bool Content::IsFailing() { return *isFailing; }
+
+}  // namespace platform
