@@ -2,6 +2,7 @@
 
 #include "platform/animation/animated.h"
 #include "platform/animation/tween.h"
+#include "platform/audio/speakers.h"
 #include "platform/core/static.h"
 #include "platform/core/time.h"
 #include "platform/input/input_feed.h"
@@ -43,6 +44,7 @@ void Tick() {
   // What was put off until now.
   Lifecycle::EndTick();
   SortCanvases();
+  Speakers::FollowVolumes();
   Prefs::Commit();
 }
 
