@@ -3,6 +3,7 @@
 
 #include "app/launch.h"
 #include "app/options.h"
+#include "platform/audio/speakers.h"
 #include "platform/content/documents.h"
 #include "platform/device/device.h"
 #include "platform/engine.h"
@@ -45,6 +46,7 @@ void PlayUntilQuit(Window& window) {
 void Run(const Options& options) {
   SetLogging(options.log);
   if (!options.contentDirectory.empty()) SetContentDirectory(options.contentDirectory);
+  const Speakers speakers;
   const Launch launch(options.launch);
   Window window({.title = "Latchkey", .size = options.launch.screenSize, .fullscreen = options.fullscreen});
   Device::UseDesktop();

@@ -92,8 +92,8 @@ TEST_F(PackTest, WorksOutValues) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(["${1 + 2 * 3 - -1}", "${-7 % 3}", "${[1, 2] * 2 + [0.1, 0.2]}", "a${7 / 2}b", "$4.99 $$x"])",
        R"([8, 2, [2.1, 4.2], "a3.5b", "$4.99 $x"])"},
-      {R"j({"let": {"a": {"b": [5]}, "n": null, "s": "Door"}, "k${a.b[0]}": "$a.b", "y": "$n", "z": "$s.Open()"})j",
-       R"j({"k5": [5], "z": "Door.Open()"})j"},
+      {R"j({"let": {"a": {"b": [5], "c": {"d": 1}}, "n": null, "s": "Door"}, "k${a.b[0]}": "$a.b", "y": "$n", "z": "$s.Open($a.c.d)$s.x"})j",
+       R"j({"k5": [5], "z": "Door.Open(1)Door.x"})j"},
       {R"(["${false && unknown || 'b'}", "${1 > 2 ? 1 / 0 : pad(7, 2)}"])", R"(["b", "07"])"},
       {R"([0, {"for": ["r in 2", "c in 2"], "if": "r != c", "do": ["$r", "$c"]}])", "[0, [0, 1], [1, 0]]"},
       {R"({"one": {"for": {"s, i": ["a"]}, "do": "$s$i"}, "none": {"for": "i in 0"}})",

@@ -10,13 +10,15 @@ namespace {
 bool StartsName(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-size_t NameLength(std::string_view text, bool withMembers = false) {
+size_t NameLength(std::string_view text) {
   size_t n = 0;
-  const auto startsMember = [&] {
-    return withMembers && text[n] == '.' && n + 1 < text.size() && StartsName(text[n + 1]);
-  };
-  while (n < text.size() && (StartsName(text[n]) || (n > 0 && (IsDigit(text[n]) || startsMember())))) ++n;
+  while (n < text.size() && (StartsName(text[n]) || (n > 0 && IsDigit(text[n])))) ++n;
   return n;
+}
+
+/// Takes `length` characters off the front of `text`.
+std::string Consume(std::string_view& text, size_t length) {
+  return std::string(std::exchange(text, text.substr(length)).substr(0, length));
 }
 
 Json Arithmetic(char operation, const Json& a, const Json& b) {
@@ -175,17 +177,15 @@ class Evaluator {
   }
 
   std::string Quoted() {
-    std::string text = Consume(std::min(rest.find('\''), rest.size()));
+    std::string text = Consume(rest, std::min(rest.find('\''), rest.size()));
     Expect("'");
     return text;
   }
 
   std::string Name() {
     if (NameLength(rest) == 0) Refuse("expected a value at \"{}\"", rest);
-    return Consume(NameLength(rest));
+    return Consume(rest, NameLength(rest));
   }
-
-  std::string Consume(size_t length) { return std::string(std::exchange(rest, rest.substr(length)).substr(0, length)); }
 
   void SkipSpaces() {
     while (rest.starts_with(' ')) rest.remove_prefix(1);
@@ -207,17 +207,20 @@ class Evaluator {
   bool live = true;
 };
 
-/// Takes the expression that follows a dollar sign off the front of `text`. It is empty if none does.
-std::string_view TakeExpression(std::string_view& text) {
+/// Takes "{expression}" or "name.member" off the front of `text`, and evaluates it.
+Json TakeValue(std::string_view& text, const Scope& scope) {
   if (text.starts_with('{')) {
     const size_t end = text.find('}');
     if (end == text.npos) Refuse("\"${}\" has no closing brace", text);
-    return std::exchange(text, text.substr(end + 1)).substr(1, end - 1);
+    return Evaluate(Consume(text, end + 1).substr(1, end - 1), scope);
   }
-  // Members are read only when they make up the whole text, since "$name.svg#id" and "$door.SetActive()" mean text.
-  const size_t length =
-      NameLength(text, true) == text.size() && !AssetName::Fits(text) ? text.size() : NameLength(text);
-  return std::exchange(text, text.substr(length)).substr(0, length);
+  Json value = scope.Variable(Consume(text, NameLength(text)));
+  // After anything that has no members a dot is text, as in "$door.Open()".
+  while ((value.is_object() || value.is_null()) && text.starts_with('.') && NameLength(text.substr(1)) > 0) {
+    text.remove_prefix(1);
+    value = Element(value, Consume(text, NameLength(text)));
+  }
+  return value;
 }
 
 }  // namespace
@@ -227,21 +230,21 @@ Json Evaluate(std::string_view expression, const Scope& scope) {
 }
 
 Json Interpolate(std::string_view text, const Scope& scope) {
+  const std::string_view whole = text;
   std::string result;
   for (bool first = true;; first = false) {
     const size_t dollar = text.find('$');
     result += text.substr(0, dollar);
     if (dollar == text.npos) return result;
     text.remove_prefix(dollar + 1);
-    const std::string_view expression = TakeExpression(text);
-    if (expression.empty()) {
+    if (!text.starts_with('{') && NameLength(text) == 0) {
       result += '$';
       if (text.starts_with('$')) text.remove_prefix(1);
       continue;
     }
-    Json value = Evaluate(expression, scope);
+    Json value = TakeValue(text, scope);
     if (first && dollar == 0 && text.empty()) return value;
-    result += Within(expression, [&] { return ToText(value); });
+    result += Within(whole, [&] { return ToText(value); });
   }
 }
 

@@ -30,7 +30,9 @@ std::optional<int> ChannelOf(const AudioSource& source) {
   return found == voices.end() ? std::nullopt : std::optional<int>(found - voices.begin());
 }
 
-void FollowVolume(int channel) { Mix_Volume(channel, std::lround(voices[channel].source->Loudness() * MIX_MAX_VOLUME)); }
+void FollowVolume(int channel) {
+  Mix_Volume(channel, std::lround(voices[channel].source->Loudness() * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 

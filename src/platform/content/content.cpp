@@ -56,7 +56,8 @@ Future<Content::Locations> Content::Find(const List<std::string>& labels, Match 
                                          std::optional<ContentLocation::Kind> kind) {
   const auto wanted = [&](const Catalogue::Entry& entry) {
     const auto carries = [&](const std::string& label) { return entry.labels.Contains(label); };
-    return (!kind || entry.location.kind == kind) && labels.Any(carries) && (match == Match::Any || labels.All(carries));
+    return (!kind || entry.location.kind == kind) && labels.Any(carries) &&
+           (match == Match::Any || labels.All(carries));
   };
   Locations found;
   if (!IsFailing()) Guarded(nullptr, [&] { found = catalogue->Distinct(wanted); });
@@ -84,7 +85,8 @@ List<ContentLocation> Content::Everything() {
 }
 
 const Json& Content::TreeOf(const ContentLocation& location) {
-  if (location.kind != ContentLocation::Kind::Node) throw ContentError(location.key + ": a sound cannot be instantiated");
+  if (location.kind != ContentLocation::Kind::Node)
+    throw ContentError(location.key + ": a sound cannot be instantiated");
   const List<std::string> fileAndIndex = Split(location.key, '#');
   return Document(fileAndIndex[0])["items"].Items().at(ParseInt(fileAndIndex[1]).value());
 }

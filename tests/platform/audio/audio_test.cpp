@@ -13,7 +13,8 @@ class AudioTest : public SceneTest {
  protected:
   // Half a second long.
   Ref<AudioSource> source =
-      Build(R"({"AudioSource": {"clip": "tests/catalogue/shed.sox.json#TestHum", "group": "Music"}})")->Get<AudioSource>();
+      Build(R"({"AudioSource": {"clip": "tests/catalogue/shed.sox.json#TestHum", "group": "Music"}})")
+          ->Get<AudioSource>();
 };
 
 TEST_F(AudioTest, PlaysForItsLengthNotCountingPauses) {
@@ -72,7 +73,8 @@ TEST_F(AudioTest, AClipLoadedByLabelReachesTheDevice) {
 }
 
 TEST_F(AudioTest, AnUnknownSoundIsRefused) {
-  EXPECT_THAT(Refusal(R"({"AudioSource": {"clip": "tests/catalogue/shed.sox.json#Buzz"}})"), ::testing::HasSubstr("no sound"));
+  EXPECT_THAT(Refusal(R"({"AudioSource": {"clip": "tests/catalogue/shed.sox.json#Buzz"}})"),
+              ::testing::HasSubstr("no sound"));
 }
 
 }  // namespace
