@@ -29,6 +29,7 @@ void Tick() {
 
   // Pointer events, then the game's own frame.
   DeliverPointerEvents();
+  Physics::ReportTouches();
   Lifecycle::Update();
 
   // Everything that runs on time.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/core/static.h"
+#include "platform/graphics/screen.h"
 #include "platform/storage/data_directory.h"
 
 namespace platform {
@@ -54,6 +55,8 @@ int Device::FreeMegabytes() {
   const uintmax_t bytes = std::filesystem::space(DataDirectory::PathOf(".")).available;
   return static_cast<int>(std::min<uintmax_t>(bytes >> kMegabyteBits, INT32_MAX));
 }
+
+Rect Device::SafeArea() { return {Vec2(profile->cutOutLeft, 0), Screen::Size() - Vec2(profile->cutOutRight, 0)}; }
 
 void Device::KeepAwake(bool awake) {
   if (profile->onDesktop) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

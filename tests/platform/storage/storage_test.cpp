@@ -1,0 +1,106 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/storage/data_directory.h"
+#include "platform/storage/prefs.h"
+#include "support/scene_test.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+
+class StorageTest : public SceneTest {
+ protected:
+  StorageTest() {
+    DataDirectory::Open(folder);
+    Prefs::Open();
+  }
+  ~StorageTest() override { std::filesystem::remove_all(folder); }
+
+  /// A second connection sees what a power cut would leave.
+  SQLite::Database Disk() const { return {(folder / "prefs.db").string(), SQLite::OPEN_READWRITE}; }
+  int KeysOnDisk() const { return Disk().execAndGet("SELECT count(*) FROM prefs"); }
+
+  const std::filesystem::path folder = fmt::format("{}latchkey-storage-{}", testing::TempDir(), getpid());
+};
+
+TEST_F(StorageTest, ValuesOutliveTheRunWithTheirTypes) {
+  const std::string bytes("1\0'; DROP TABLE prefs", 21);
+  Prefs::SetInt("gone", 1);
+  RunTicks();
+  Prefs::DeleteAll();
+  Prefs::SetInt("int", -7);
+  Prefs::SetFloat("float", 2);
+  Prefs::SetString("string", bytes);
+  Prefs::SetString("digits", "12");
+  Prefs::Open();
+
+  EXPECT_FALSE(Prefs::Has("gone"));
+  EXPECT_EQ(Prefs::GetInt("int"), -7);
+  EXPECT_EQ(Prefs::GetFloat("float"), 2);
+  EXPECT_EQ(Prefs::GetString("string"), bytes);
+  EXPECT_EQ(Prefs::GetString("digits"), "12");
+  EXPECT_EQ(Prefs::GetInt("digits", 5), 5);
+}
+
+TEST_F(StorageTest, AFailedCommitStoresNothingAndIsTriedAgain) {
+  Disk().exec(
+      "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = 'hints' BEGIN SELECT RAISE(FAIL, 'full'); END");
+  Prefs::SetInt("coins", 0);
+  Prefs::SetInt("hints", 5);
+  RunTicks();
+  EXPECT_EQ(KeysOnDisk(), 0);
+
+  Disk().exec("DROP TRIGGER full");
+  RunTicks();
+  EXPECT_EQ(KeysOnDisk(), 2);
+}
+
+TEST_F(StorageTest, ADamagedStoreIsMovedAsideAndNeverOverwritten) {
+  for (const char* junk : {"the first damage, long enough", "the second damage, long enough"}) {
+    Prefs::Close();
+    ASSERT_TRUE(DataDirectory::Write("prefs.db", junk));
+    Prefs::Open();
+  }
+  EXPECT_EQ(DataDirectory::Read("prefs.db.damaged-1"), "the first damage, long enough");
+  EXPECT_EQ(DataDirectory::Read("prefs.db.damaged-2"), "the second damage, long enough");
+  Prefs::SetInt("coins", 1);
+  RunTicks();
+  EXPECT_EQ(KeysOnDisk(), 1);
+}
+
+TEST_F(StorageTest, StringArraysKeepTheirStoredForm) {
+  EXPECT_TRUE(Prefs::SetStringArray("times", {"12", "", "a|b"}));
+  EXPECT_FALSE(Prefs::SetStringArray("times", {std::string(256, 'x')}));
+  EXPECT_EQ(Prefs::GetString("times"), "AwIAAw==|12a|b");
+  EXPECT_THAT(Prefs::GetStringArray("times"), ElementsAre("12", "", "a|b"));
+
+  for (const char* malformed : {"", "|", "12", "AwIAAw==|12", "AgI=|12", "!!!!|12"}) {
+    Prefs::SetString("times", malformed);
+    EXPECT_THAT(Prefs::GetStringArray("times"), ElementsAre()) << malformed;
+  }
+}
+
+TEST_F(StorageTest, ASecondCopyOfTheGameIsRefused) {
+  DataDirectory::Close();
+  const int other = open((folder / "lock").c_str(), O_RDWR);
+  ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+  EXPECT_THROW(DataDirectory::Open(folder), std::runtime_error);
+  close(other);
+  EXPECT_NO_THROW(DataDirectory::Open(folder));
+}
+
+TEST_F(StorageTest, FilesStayInsideAndAFailedWriteKeepsTheOldOne) {
+  ASSERT_TRUE(DataDirectory::Write("/Avatars/7.png", "old"));
+  std::filesystem::create_directory(folder / "Avatars/7.png.draft");
+  EXPECT_FALSE(DataDirectory::Write("Avatars/7.png", "new"));
+  EXPECT_EQ(DataDirectory::Read("Avatars/7.png"), "old");
+  EXPECT_EQ(DataDirectory::Read("Avatars"), std::nullopt);
+  EXPECT_THROW(DataDirectory::Read("Avatars/../../secret"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,81 @@
+// --check: all content is loaded as the game would load it.
+#include "platform/content/documents.h"
+#include "platform/engine.h"
+#include "session.h"
+
+namespace drive {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The game's packed documents, without the indexes of pictures and sounds.
+std::set<std::string> DocumentPaths() {
+  std::set<std::string> paths;
+  for (const auto& entry : fs::recursive_directory_iterator(ContentDirectory())) {
+    const fs::path path = entry.path().lexically_relative(ContentDirectory());
+    if (path.extension() == ".json" && !path.stem().has_extension() && *path.begin() != "tests") paths.insert(path);
+  }
+  return paths;
+}
+
+bool IsNodeTree(const Json& json) {
+  const auto isComponent = [](const Json::Member& member) { return FindComponentType(member.first) != nullptr; };
+  return json.IsObject() && (json.Find("children") || std::ranges::any_of(json.Members(), isComponent));
+}
+
+/// Adds the files that were packed into a document of another name.
+void CollectParts(const Json& json, const std::string& document, std::set<std::string>& parts) {
+  if (json.IsArray()) {
+    for (const Json& item : json.Items()) CollectParts(item, document, parts);
+  } else if (json.IsObject()) {
+    if (const Json& source = json["source"]; source.IsString() && source != Json(document))
+      parts.insert(source.AsString());
+    for (const auto& [key, member] : json.Members()) CollectParts(member, document, parts);
+  }
+}
+
+template <class F>
+void Attempt(std::vector<std::string>& problems, F check) {
+  try {
+    check();
+  } catch (const std::exception& error) {
+    problems.push_back(error.what());
+  }
+}
+
+}  // namespace
+
+CONTENT_CHECK("node trees") {
+  const std::set<std::string> paths = DocumentPaths();
+  std::set<std::string> parts;  // they may refer to what is around them, so they are checked where they are used
+  for (const std::string& path : paths) CollectParts(Document(path), path, parts);
+  for (const std::string& path : paths) {
+    Json tree = Document(path);
+    if (!IsNodeTree(tree) || (parts.contains(path) && !path.starts_with("scenes/"))) continue;
+    if (!tree.Find("source")) tree.Set("source", path);
+    tree.Erase("items");
+    Attempt(problems, [&] { CheckTree(tree); });
+  }
+}
+
+CONTENT_CHECK("labelled items") {
+  for (const Json& entry : Document("catalogue.json")["entries"].Items()) {
+    if (entry["kind"].AsString() != "Node") continue;
+    const List<std::string> key = Split(entry["key"].AsString(), '#');
+    Attempt(problems, [&] { CheckTree(Document(key[0])["items"].Items().at(ParseInt(key[1]).value())); });
+  }
+}
+
+COMMAND("check-content", "", "what --check does") {
+  std::vector<std::string> problems;
+  for (const ContentCheck& check : All<ContentCheck>()) {
+    session.Launch("");
+    Attempt(problems, [&] { check.run(session, problems); });
+  }
+  session.Quit();
+
+  const std::set<std::string> distinct(problems.begin(), problems.end());
+  if (!distinct.empty()) Fail("{}", Join({distinct.begin(), distinct.end()}, "\n"));
+}
+
+}  // namespace drive

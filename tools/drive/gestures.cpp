@@ -1,0 +1,56 @@
+#include "gestures.h"
+
+#include "platform/core/time.h"
+#include "platform/input/input_feed.h"
+
+namespace drive {
+
+void Press(Session& session, Vec2 point) {
+  if (Input::PointerHeld()) Fail("the finger is down already");
+  InputFeed::Press(point);
+  session.DeliverInput();
+}
+
+void MoveTo(Session& session, Vec2 point, double seconds) {
+  if (!Input::PointerHeld()) Fail("no finger is down");
+  const Vec2 from = Input::PointerPosition();
+  const int64_t steps = TicksFor(static_cast<float>(seconds));
+  for (int64_t step = 1; step <= steps; ++step) {
+    InputFeed::Move(Lerp(from, point, static_cast<float>(step) / static_cast<float>(steps)));
+    session.DeliverInput();
+  }
+  session.Tick();  // what follows the finger meets its contacts a tick later
+}
+
+void Release(Session& session) {
+  if (!Input::PointerHeld()) Fail("no finger is down");
+  InputFeed::Release(Input::PointerPosition());
+  session.DeliverInput();
+  session.Tick();
+}
+
+void Tap(Session& session, Vec2 point) {
+  Press(session, point);
+  session.Tick();
+  Release(session);
+}
+
+void Drag(Session& session, Vec2 from, Vec2 to, double seconds) {
+  Press(session, from);
+  MoveTo(session, to, seconds);
+  Release(session);
+}
+
+void Pinch(Session& session, Vec2 center, float pixels) {
+  InputFeed::Pinch(center, pixels);
+  session.DeliverInput();
+}
+
+void PressBack(Session& session) {
+  InputFeed::PressKey(Key::Back);
+  InputFeed::ReleaseKey(Key::Back);
+  session.DeliverInput();
+  session.Tick();
+}
+
+}  // namespace drive
