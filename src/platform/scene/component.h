@@ -32,13 +32,13 @@ class Component : public Object {
 
   // Routines end when the node is switched off or destroyed.
 
-  /// Runs it to its first wait. On an inactive node nothing happens. `name` must be a literal.
+  /// Runs it to its first wait. On an inactive node nothing happens.
   RoutineHandle StartRoutine(Routine routine, std::string_view name = {});
   void StopRoutines(std::string_view name);
   void StopAllRoutines();
   bool IsRoutineRunning(std::string_view name) const;
 
-  // Delayed calls go on while the node is off and end with the component. `name` must be a literal.
+  // Delayed calls go on while the node is off and end with the component.
 
   void CallAfter(float seconds, std::function<void()> call, std::string_view name = {});
   void CallEvery(float firstAfter, float period, std::function<void()> call, std::string_view name = {});

@@ -42,11 +42,13 @@ struct RecordKind {
   const std::type_info& type;
   std::shared_ptr<void> (*create)();
   void (*read)(void* record, const Reader& reader);
+  void (*clear)(void* record);
 };
 template <class T>
 inline constexpr RecordKind kRecordKind = {
     typeid(T), []() -> std::shared_ptr<void> { return std::make_shared<T>(); },
-    [](void* record, const Reader& reader) { reader.Into(*static_cast<T*>(record)); }};
+    [](void* record, const Reader& reader) { reader.Into(*static_cast<T*>(record)); },
+    [](void* record) { *static_cast<T*>(record) = T(); }};
 
 std::shared_ptr<void> ReadShared(const RecordKind& kind, const Reader& reader);
 /// Gives the reason when the text is refused.

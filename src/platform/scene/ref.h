@@ -20,13 +20,14 @@ class Object {
   /// True from its destruction until its memory goes at the end of the tick; code that is running in it may finish.
   bool IsDestroyed() const { return detail::generations[slot] != generation; }
 
- protected:
+ private:
+  friend class Lifecycle;
+  template <class>
+  friend class Ref;
+
   /// Empties every `Ref` to this.
   void Retire();
 
- private:
-  template <class>
-  friend class Ref;
   uint32_t slot, generation;
 };
 

@@ -84,6 +84,9 @@ class RoutineHandle {
   void await_resume() const {}
 
  private:
+  friend struct detail::Run;
+  void Wake() const;
+
   detail::Run* run = nullptr;
   uint64_t id = 0;
 };

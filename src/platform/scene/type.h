@@ -173,6 +173,19 @@ bool Register() {
 }
 
 const TypeInfo& RegisteredType(const std::type_info& type);
+/// Null for a name or class that is not a registered component.
+std::unique_ptr<Component> CreateComponent(std::string_view name);
+std::unique_ptr<Component> CreateComponent(const std::type_info& type);
+/// The address that the description `TypeOf(object)` takes.
+void* SelfOf(Object& object);
+/// Visits the description and its bases, most derived first, each with the address it takes, until `visit` says true.
+template <class F>
+bool AnyClass(const TypeInfo& type, void* self, F&& visit) {
+  return visit(type, self) || (type.base && AnyClass(*type.base, self ? type.toBase(self) : nullptr, visit));
+}
+/// The two halves of reading a record: its fields, and then its limits and `AfterLoad`.
+void ReadFields(const TypeInfo& type, void* record, const Reader& reader);
+void FinishReading(const TypeInfo& type, void* record, const Reader& reader);
 }  // namespace detail
 
 /// The description of a registered class. Not to be asked before `main`.

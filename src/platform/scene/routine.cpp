@@ -1,0 +1,274 @@
+#include "platform/scene/routine.h"
+
+#include "platform/core/static.h"
+#include "platform/core/time.h"
+#include "platform/scene/component.h"
+#include "platform/scene/scheduler.h"
+
+namespace platform {
+namespace {
+
+/// Three game minutes of frames: a routine that waits more often than this while being finished is endless.
+constexpr int kMostWaitsToFinish = 3 * 60 * kTicksPerSecond;
+
+/// Runs are recycled and never freed, so that a stale handle can always be asked.
+struct RunPool {
+  std::deque<detail::Run> all;
+  std::vector<detail::Run*> free;
+  uint64_t lastId = 0;
+};
+RunPool& Pool();
+
+struct Schedule {
+  ~Schedule() { Pool().free.insert(Pool().free.end(), runs.begin(), runs.end()); }
+
+  std::vector<detail::Run*> runs;  // in the order they were started
+  bool hasEnded = false;
+  bool hasFixedStepWaits = false;
+  bool hasEndOfFrameWaits = false;
+  bool inEndOfFrame = false;
+};
+Static<Schedule> schedule;
+
+}  // namespace
+
+/// One started routine, with the routines it has called.
+struct detail::Run {
+  // What every scan reads comes first.
+  int64_t dueFrame = 0;
+  Routine::Frame innermost;
+  Routine routine;
+  Phase phase = Phase::Frame;
+  bool ended = false, executing = false, hurried = false, conditional = false;
+
+  // A conditional wait has one of these.
+  const Until* until = nullptr;
+  float realDeadline = 0;
+  RoutineHandle awaited;
+
+  RoutineHandle waiter;
+  uint64_t id = 0;
+  Component* host = nullptr;
+  Run* nextOfHost = nullptr;
+  std::string name;
+
+  static RoutineHandle Start(Component& host, Routine routine, std::string_view name);
+
+  static Run& Suspend(Routine::Frame frame, Phase phase, int64_t frames) {
+    Run& run = *frame.promise().run;
+    run.innermost = frame;
+    run.phase = phase;
+    run.dueFrame = Time::Frame() + frames;
+    return run;
+  }
+
+  static Run& SuspendOnCondition(Routine::Frame frame) {
+    Run& run = Suspend(frame, Phase::Frame, 1);
+    run.conditional = true;
+    run.until = nullptr;
+    run.realDeadline = 0;
+    run.awaited = {};
+    return run;
+  }
+
+  bool ConditionHolds() {
+    if (!until) return Time::Real() >= realDeadline && !awaited.IsRunning();
+    bool holds = false, faulted = true;
+    executing = true;  // the condition lives in the routine, and may stop it
+    Guarded(host, [&] {
+      holds = until->done();
+      faulted = false;
+    });
+    executing = false;
+    if (faulted || ended) Stop();
+    return holds && !ended;
+  }
+
+  void Step() {
+    conditional = false;
+    innermost.resume();
+  }
+
+  void Resume() {
+    executing = true;
+    Step();
+    if (hurried || ended || routine.frame.done()) [[unlikely]] {
+      return Conclude();
+    }
+    executing = false;
+  }
+
+  void SkipRemainingWaits() {
+    const int64_t borrowedBefore = Time::borrowedFrames;
+    for (int waits = 0; !ended && !routine.frame.done(); ++waits) {
+      if (waits == kMostWaitsToFinish) {
+        ReportFault("a routine that was to finish at once does not end", host);
+        Stop();
+        break;
+      }
+      ++Time::borrowedFrames;
+      if (conditional && until && until->finish) Guarded(host, until->finish);
+      if (conditional) awaited.Finish();
+      if (!ended) Step();
+    }
+    Time::borrowedFrames = borrowedBefore;
+  }
+
+  /// Brings an executing routine that is hurried, stopped or done to its end.
+  void Conclude() {
+    if (hurried) SkipRemainingWaits();
+    if (const std::exception_ptr fault = routine.frame.promise().fault) {
+      Guarded(host, [&] { std::rethrow_exception(fault); });
+    }
+    executing = false;
+    Stop();
+    waiter.Wake();
+  }
+
+  void Stop() {
+    if (!std::exchange(ended, true)) {
+      Run** link = &host->firstRun;
+      while (*link != this) link = &(*link)->nextOfHost;
+      *link = nextOfHost;
+      schedule->hasEnded = true;
+    }
+    if (!executing) routine = {};
+  }
+};
+
+namespace {
+
+using detail::Run;
+
+RunPool& Pool() {
+  static RunPool& pool = *new RunPool;
+  return pool;
+}
+
+void RecycleEnded() {
+  if (!std::exchange(schedule->hasEnded, false)) return;
+  std::erase_if(schedule->runs, [](Run* run) {
+    if (run->ended) Pool().free.push_back(run);
+    return run->ended;
+  });
+}
+
+}  // namespace
+
+RoutineHandle Run::Start(Component& host, Routine routine, std::string_view name) {
+  RunPool& pool = Pool();
+  if (pool.free.empty()) pool.free.push_back(&pool.all.emplace_back());
+  Run& run = *pool.free.back();
+  pool.free.pop_back();
+
+  run = Run{.innermost = routine.frame,
+            .routine = std::move(routine),
+            .id = ++pool.lastId,
+            .host = &host,
+            .nextOfHost = host.firstRun,
+            .name = std::string(name)};
+  run.innermost.promise().run = &run;
+  host.firstRun = &run;
+  schedule->runs.push_back(&run);
+  run.Resume();
+  return {&run, run.id};
+}
+
+void ResumeRoutines(Phase phase) {
+  Schedule& all = *schedule;
+  if (phase == Phase::Frame) RecycleEnded();
+  if (phase == Phase::FixedStep && !std::exchange(all.hasFixedStepWaits, false)) return;
+  if (phase == Phase::EndOfFrame && !std::exchange(all.hasEndOfFrameWaits, false)) return;
+
+  all.inEndOfFrame = phase == Phase::EndOfFrame;
+  const int64_t now = Time::Frame();
+  for (size_t i = 0, count = all.runs.size(); i < count; ++i) {
+    Run& run = *all.runs[i];
+    if (run.phase != phase || run.ended) continue;
+    if (run.dueFrame > now) {
+      all.hasFixedStepWaits |= phase == Phase::FixedStep;
+    } else if (!run.conditional || run.ConditionHolds()) {
+      run.Resume();
+    }
+  }
+  all.inEndOfFrame = false;
+}
+
+bool RoutineHandle::IsRunning() const { return run && run->id == id && !run->ended; }
+
+void RoutineHandle::Stop() const {
+  if (IsRunning()) run->Stop();
+}
+
+void RoutineHandle::Finish() const {
+  if (!IsRunning()) return;
+  run->hurried = true;
+  if (!std::exchange(run->executing, true)) run->Conclude();
+}
+
+void RoutineHandle::Wake() const {
+  if (IsRunning() && !run->executing) run->Resume();
+}
+
+// The first waiter goes on the moment the routine ends; any others, and all after a stop, at their next turn.
+void RoutineHandle::await_suspend(Routine::Frame waiter) const {
+  Run& waiting = Run::SuspendOnCondition(waiter);
+  waiting.awaited = *this;
+  if (!run->waiter.IsRunning()) run->waiter = {&waiting, waiting.id};
+}
+
+void NextFrame::await_suspend(Routine::Frame frame) const { Run::Suspend(frame, Phase::Frame, 1); }
+
+void EndOfFrame::await_suspend(Routine::Frame frame) const {
+  Run::Suspend(frame, Phase::EndOfFrame, schedule->inEndOfFrame ? 1 : 0);
+  schedule->hasEndOfFrameWaits = true;
+}
+
+void FixedStep::await_suspend(Routine::Frame frame) const {
+  Run::Suspend(frame, Phase::FixedStep, 1);
+  schedule->hasFixedStepWaits = true;
+}
+
+void Seconds::await_suspend(Routine::Frame frame) const { Run::Suspend(frame, Phase::Frame, TicksFor(seconds)); }
+
+void RealSeconds::await_suspend(Routine::Frame frame) const {
+  constexpr float kRounding = 1e-3f;
+  Run::SuspendOnCondition(frame).realDeadline = Time::Real() + seconds - kRounding;
+}
+
+void Until::await_suspend(Routine::Frame frame) const { Run::SuspendOnCondition(frame).until = this; }
+
+Routine Over(float seconds, std::function<void(float)> step) {
+  if (seconds <= 0) step(1);
+  for (float elapsed = 0; elapsed < seconds;) {
+    elapsed += kDeltaTime;
+    step(Clamp01(elapsed / seconds));
+    co_await NextFrame();
+  }
+}
+
+RoutineHandle Component::StartRoutine(Routine routine, std::string_view name) {
+  if (!routine || dying || !owner->IsActive()) return {};
+  return Run::Start(*this, std::move(routine), name);
+}
+
+void Component::StopRoutines(std::string_view name) {
+  for (Run* run = firstRun; run;) {
+    const bool matches = run->name == name;
+    if (matches) run->Stop();
+    run = matches ? firstRun : run->nextOfHost;
+  }
+}
+
+void Component::StopAllRoutines() {
+  while (firstRun) firstRun->Stop();
+}
+
+bool Component::IsRoutineRunning(std::string_view name) const {
+  for (const Run* run = firstRun; run; run = run->nextOfHost) {
+    if (run->name == name) return true;
+  }
+  return false;
+}
+
+}  // namespace platform
