@@ -1,0 +1,49 @@
+// What the driver knows of rooms: the bar, blocked input, and reactions.
+#include "platform/ui/pointer.h"
+#include "room/input/input_manager.h"
+#include "room/inventory/inventory_object_collection.h"
+#include "room/reactions/reaction_controller.h"
+#include "session.h"
+
+namespace drive {
+namespace {
+
+using namespace room;
+
+constexpr std::string_view kLevelLoaded = "Level Loaded";
+
+Ref<ReactionController> listenedTo;
+/// Since the room was loaded.
+Static<List<std::string>> reactions;
+
+}  // namespace
+
+FINDER("bar") {
+  for (const auto& slot : FindComponents<InventoryObjectCollection>(Search::IncludeInactive)) {
+    if (slot->interactableName == name) return &slot->node();
+  }
+  return nullptr;
+}
+
+OBSTACLE() {
+  const bool isBlocked = InputManager::instance && !InputManager::instance->isBlockerActive();
+  return isBlocked && !ScreenPointOf(node) ? "the room's input is blocked" : "";
+}
+
+AFTER_TICK() {
+  if (!ReactionController::instance || ReactionController::instance == listenedTo) return;
+  listenedTo = ReactionController::instance;
+  listenedTo->hint.Add([](const std::string& id, CompletionType) {
+    if (id == kLevelLoaded) reactions->clear();
+    reactions->push_back(id);
+  });
+}
+
+CONDITION("reaction", "ID [COMPARISON]", "it was broadcast since the room was loaded; or how many times") {
+  const std::string id = args.Word();
+  const auto count = std::ranges::count(*reactions, id);
+  if (!args.Empty()) return Compare("the count of " + id, std::to_string(count), args);
+  return {count > 0, fmt::format("the reactions so far are: {}", Join(*reactions, ", "))};
+}
+
+}  // namespace drive
