@@ -39,7 +39,9 @@ class PackTest : public ::testing::Test {
   void ExpectPacked(std::string_view source, std::string_view expected) {
     Put("x.json", source);
     ASSERT_THAT(Run(), IsEmpty()) << source;
-    EXPECT_EQ(Packed("x.json"), nlohmann::json::parse(expected)) << source;
+    auto wanted = nlohmann::json::parse(expected);
+    if (wanted.contains("children")) wanted["source"] = "x.json";
+    EXPECT_EQ(Packed("x.json"), wanted) << source;
   }
 
   fs::path root;

@@ -105,7 +105,7 @@ class Packer {
       if (HoldsTemplates(path) || NeedsArguments(source)) continue;
       jobs.push_back({path, [&] {
                         Json document = ExpandDocument(library, path);
-                        PlaceNodes(document, library);
+                        PlaceNodes(document, path, library);
                         if (HoldsSounds(path)) return ListSounds(path, std::move(document));
                         catalogue.AddDocument(path, document);
                         content.Write(path, document.dump(1, '\t'));

@@ -270,7 +270,8 @@ class Placer {
 
 }  // namespace
 
-void PlaceNodes(Json& document, const Library& library) {
+void PlaceNodes(Json& document, const std::string& file, const Library& library) {
+  if (document.contains("children")) SetDefault(document, kOriginKey, file);
   RestFiller(document, library);
   Placer(library).Document(document);
   Walk(document, [](Json& value) {
