@@ -1,0 +1,7 @@
+#include "meta/battle_pass/battlepass_level_done_dialog.h"
+
+namespace meta {
+
+REGISTER(BattlepassLevelDoneDialog) {}
+
+}  // namespace meta

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game.h"
+
+namespace services {
+
+// PENDING: achievements and the leaderboard.
+class GameServicesController : public Component {
+ public:
+  static void Describe(Type<GameServicesController>& type);
+  static inline Ref<GameServicesController> instance;
+
+  void ItemCollected() {}
+  void MiniGameCompleted() {}
+  void LevelComplete() {}
+  void AllLevelsCompleted() {}
+  void SendScoreToLeaderboard(int /*score*/) {}
+
+ private:
+  void Awake() override { instance = this; }
+};
+
+}  // namespace services

@@ -1,0 +1,7 @@
+#include "shell/countdown/timer_controller.h"
+
+namespace shell {
+
+REGISTER(TimerController) {}
+
+}  // namespace shell

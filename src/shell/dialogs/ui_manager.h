@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game.h"
+#include "shell/dialogs/dialog_ids.h"
+
+namespace shell {
+
+// PENDING: the dialog hub; only its two events work.
+class UIManager : public Component {
+ public:
+  static void Describe(Type<UIManager>& type);
+  static inline Ref<UIManager> instance;
+
+  Event<DialogIDs> showDialog, closeDialog;
+  bool IsGameplayOnlyActive() const { return true; }
+  void ContinueOnboardingPlayLvlIntro(float /*delay*/) {}
+  void FixNotches() {}
+
+ private:
+  void Awake() override { instance = this; }
+};
+
+}  // namespace shell

@@ -1,0 +1,7 @@
+#include "shell/screens/help_dialog.h"
+
+namespace shell {
+
+REGISTER(HelpDialog) {}
+
+}  // namespace shell

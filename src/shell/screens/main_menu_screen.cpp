@@ -1,0 +1,7 @@
+#include "shell/screens/main_menu_screen.h"
+
+namespace shell {
+
+REGISTER(MainMenuScreen) {}
+
+}  // namespace shell
