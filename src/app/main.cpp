@@ -46,9 +46,10 @@ void PlayUntilQuit(Window& window) {
 void Run(const Options& options) {
   SetLogging(options.log);
   if (!options.contentDirectory.empty()) SetContentDirectory(options.contentDirectory);
-  const Speakers speakers;
+  std::optional<Speakers> speakers;  // outlives the launch, but opens only once nothing can stop the game
   const Launch launch(options.launch);
   Window window({.title = "Latchkey", .size = options.launch.screenSize, .fullscreen = options.fullscreen});
+  speakers.emplace();
   Device::UseDesktop();
   InputFeed::AllowDebugKeys(options.debugKeys);
 

@@ -25,14 +25,11 @@ class Video {
     if (hidden) {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
       SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else {
+      // Left to itself SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-    // With no display SDL falls back on a driver that shows nothing, which is right only when it was asked for.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      throw std::runtime_error("There is no display to open a window on.");
-    }
   }
   Video(const Video&) = delete;
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

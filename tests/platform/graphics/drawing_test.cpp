@@ -87,6 +87,13 @@ TEST_F(DrawingTest, SpriteIsUprightFlipsAndKeepsItsBorder) {
   EXPECT_THAT(ColorAt(3, 2.5), Is(kWhite));
 }
 
+TEST_F(DrawingTest, ThinLinesSurviveShrinking) {
+  Bitmap stripes(Pixels(80), {0, 0, 0, 255});
+  for (size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = Rgba(255);
+  Square(kWhite)->sprite = Sprite({.texture = Texture::FromBitmap(stripes), .size = Vec2(2)});
+  EXPECT_THAT(ColorAt(0, 0), Is(kWhite * 0.25f));
+}
+
 TEST_F(DrawingTest, MaterialsBlendOverWhatIsBehind) {
   Square({0, 0, 0.5f, 1});
   const auto front = Square(kRed);
