@@ -11,7 +11,7 @@ namespace {
 
 /// In the order of `Font`, which is also the order of fallback; the symbol faces serve as fallback only.
 constexpr Face::Design kDesigns[] = {
-    {"Quicksand", 1.18f, 0.013f},     {"Comfortaa", 1.22f, 0.013f},    {"Noto Sans", 1.22f, 0},
+    {"Quicksand", 1.18f, 0.013f},     {"Comfortaa", 1.22f, 0.019f},    {"Noto Sans", 1.22f, 0},
     {"Noto Sans Arabic", 1.45f, 0},   {"Noto Sans Thai", 1.42f, 0},    {"Noto Sans CJK SC", 1.25f, 0},
     {"Noto Sans CJK TC", 1.25f, 0},   {"Noto Sans CJK JP", 1.25f, 0},  {"Noto Sans CJK KR", 1.25f, 0},
     {"Noto Sans Symbols2", 1.18f, 0}, {"Noto Sans Symbols", 1.18f, 0},

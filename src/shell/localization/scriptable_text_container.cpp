@@ -1,8 +1,6 @@
 #include "shell/localization/scriptable_text_container.h"
 
-#include <fstream>
-
-#include "platform/content/documents.h"
+#include "platform/content/content.h"
 #include "platform/content/xml.h"
 
 namespace shell {
@@ -13,10 +11,10 @@ constexpr std::string_view pathToLocalizationFile = "Localization/";
 
 List<XmlNode> ReadLanguageFile(std::string_view id) {
   const std::string path = fmt::format("{}{}.xml", pathToLocalizationFile, id);
-  std::ifstream file(ContentDirectory() / path);
+  const std::optional<std::string> file = Content::Text(path);
   if (!file) throw ContentError(path + ": the file is missing");
   try {
-    return ReadXmlChildren(std::string(std::istreambuf_iterator<char>(file), {}));
+    return ReadXmlChildren(*file);
   } catch (const std::runtime_error& error) {
     throw ContentError(path + ": " + error.what());
   }
