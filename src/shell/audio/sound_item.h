@@ -31,10 +31,13 @@ enum class SoundItem {
   // The wheel of fortune.
   Wheel_Of_Fortune_Tick = 320, Wheel_Of_Fortune_End, Wheel_Of_Fortune_Spin,
 
+  // Offers and rewards.
+  Offer_Open = 330, Reward_Collect, Reward_Flight, Coin_Count,
+
   // Menus, the shop and purchases.
-  Click_Enter = 1051, Click_Exit, Click_Play, Click_Toggle, Click_Page_Turn, Click_Level, Coin_Click, Coin_Count,
-  Gameplay_Shop_Enter, Gameplay_Shop_Exit, Help_Click, Offer_Open, Reward_Collect, Reward_Flight, Purchase_Coins,
-  Purchase_Hints, Purchase_Skips, Settings_Gameplay_Click, Settings_Main_Click,
+  Click_Enter = 1051, Click_Enter_2, Click_Enter_3, Click_Exit, Click_Page_Turn, Click_Settings_Exit, Coin_Click,
+  Fish_Click, Gameplay_Shop_Enter, Menu_Coins_Click, Menu_Fish_Click, Menu_Mouse_Click, Mouse_Click, Play_Click,
+  Purchase_Coins, Purchase_Fish, Purchase_Mice, Settings_Click_Enter, Settings_Main_Click,
 
   // Music.
   Music_Menu = 1070, Music_Cosy, Music_Playful, Music_Mystery, Music_Adventure, Music_Dreamy, Music_Seaside,

@@ -38,7 +38,7 @@ void ButtonAction::OnDisable() {
 
 void ButtonAction::ButtonClicked() {
   if (opensShop) {
-    Log::Info("this button opens shop");
+    Log("this button opens shop");
     UIManager::instance->ShopIsOpening(shopOpenedFrom);
   }
   PlayButtonSound();
@@ -47,7 +47,7 @@ void ButtonAction::ButtonClicked() {
 }
 
 void ButtonAction::PlayButtonSound() const {
-  if (!SoundManager::instance) return Log::Error("SoundManager missing");
+  if (!SoundManager::instance) return LogError("SoundManager missing");
   if (const auto sound = SoundOf(buttonType)) SoundManager::instance->PlaySound(*sound);
 }
 

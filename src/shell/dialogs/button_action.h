@@ -10,9 +10,29 @@ class ButtonAction final : public Component {
  public:
   /// All but `NoSound` play the sound of their name; the first five that of "Button" and their name.
   enum class ButtonType {
-    Regular, Positive, Negative, Locked, Arrow, NoSound, Click_Enter, Click_Exit, Click_Page_Turn, Click_Settings_Exit,
-    Coin_Click, Fish_Click, Gameplay_Shop_Enter, Menu_Coins_Click, Menu_Fish_Click, Menu_Mouse_Click, Mouse_Click,
-    Play_Click, Purchase_Coins, Purchase_Fish, Purchase_Mice, Settings_Click_Enter, Settings_Main_Click,
+    Regular,
+    Positive,
+    Negative,
+    Locked,
+    Arrow,
+    NoSound,
+    Click_Enter,
+    Click_Exit,
+    Click_Page_Turn,
+    Click_Settings_Exit,
+    Coin_Click,
+    Fish_Click,
+    Gameplay_Shop_Enter,
+    Menu_Coins_Click,
+    Menu_Fish_Click,
+    Menu_Mouse_Click,
+    Mouse_Click,
+    Play_Click,
+    Purchase_Coins,
+    Purchase_Fish,
+    Purchase_Mice,
+    Settings_Click_Enter,
+    Settings_Main_Click,
   };
   /// What is shown again when the shop closes.
   enum class ShopOpenedFrom { MainMenu, GamePlay, LastOpenedDialog, TimeSUp };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "shell/dialogs/button_action.h"
 #include "shell/dialogs/dialog_ids.h"
 
 namespace shell {
@@ -15,6 +16,7 @@ class UIManager : public Component {
   bool IsGameplayOnlyActive() const { return true; }
   void ContinueOnboardingPlayLvlIntro(float /*delay*/) {}
   void FixNotches() {}
+  void ShopIsOpening(ButtonAction::ShopOpenedFrom) {}
 
  private:
   void Awake() override { instance = this; }
