@@ -32,12 +32,14 @@ std::string StringOf(const Pattern& pattern, const char* property) {
 }
 
 Pattern FindBold(const char* family) {
+  static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> installed(FcInitLoadConfigAndFonts(),
+                                                                               FcConfigDestroy);
   const Pattern wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, FC_WEIGHT, FcTypeInteger,
                                       FC_WEIGHT_BOLD, static_cast<char*>(nullptr)),
                        FcPatternDestroy);
   FcDefaultSubstitute(wanted.get());
   FcResult result;
-  Pattern found(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+  Pattern found(FcFontMatch(installed.get(), wanted.get(), &result), FcPatternDestroy);
   if (!found || StringOf(found, FC_FAMILY) != family) {
     throw std::runtime_error(fmt::format("the font \"{}\" is not installed: run scripts/setup", family));
   }
