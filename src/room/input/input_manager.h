@@ -1,10 +1,11 @@
 #pragma once
 
 #include "game.h"
+#include "platform/physics/physics.h"
 
 namespace platform {
 class Camera;
-struct Hit;
+struct AnimationClip;
 }  // namespace platform
 
 namespace room {
@@ -31,12 +32,9 @@ class InputManager final : public Component {
   /// Replaces the pending unblock of an earlier call, even with a shorter time.
   void DisableInputsForDuration(float secounds);
   /// Blocks for as long as an animation clip takes at that speed.
-  template <class AnyClip>
-  void DisableInputsForAnimationTime(const AnyClip& clip, float speed = 1) {
-    DisableInputsForDuration(clip->length / speed);
-  }
+  void DisableInputsForAnimationTime(Shared<AnimationClip> clip, float speed = 1);
   /// True while input is NOT blocked, whatever the name says.
-  bool isBlockerActive() const;
+  bool isBlockerActive() const { return inputOpen; }
 
   /// Passes a skip to every registered mini-game controller.
   void MiniGameSkipped(std::string miniGameId);
@@ -100,6 +98,7 @@ class InputManager final : public Component {
   float clickDelta = 0.2f;         // squared world distance
 
   Ref<Controller> controller;
+  bool inputOpen = true;
   float pressedTime = 0;
   Vec3 pressedPositionWorld{0};
   bool pressHitSomething = false;

@@ -26,6 +26,7 @@ class CollectableObject final : public ClickableObject {
  private:
   void Start() override;
 
+  void FindLooks();
   void LeaveRoom();
   void ShowSlot();
   Routine ScaleUpAndMoveToAssetbar();

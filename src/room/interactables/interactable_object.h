@@ -1,13 +1,14 @@
 #pragma once
 
 #include "game.h"
+#include "platform/physics/physics.h"
 
 namespace room {
 
 class InteractableCollection;
 
 /// Decides what a press, a drag, a release or a contact means for a thing in the room. Positions are screen pixels.
-class InteractableObject : public Component {
+class InteractableObject : public Component, public ContactListener {
  public:
   static void Describe(Type<InteractableObject>& type);
 
@@ -28,6 +29,14 @@ class InteractableObject : public Component {
   virtual void OnEnterTriggerInteractable(InteractableCollection& /*trigger*/) {}
   virtual void OnStayTriggerInteractable(InteractableCollection& /*trigger*/) {}
   virtual void OnExitTriggerInteractable(InteractableCollection& /*trigger*/) {}
+
+  /// Moves the node in the room's plane, keeping its depth.
+  void MoveTo(Vec2 worldPoint);
+
+ private:
+  void OnTriggerEnter(Collider& other) final;
+  void OnTriggerStay(Collider& other) final;
+  void OnTriggerExit(Collider& other) final;
 };
 
 }  // namespace room

@@ -26,4 +26,9 @@ struct TargetSpotObject final : InteractableObject {
   static void Describe(Type<TargetSpotObject>& type);
 };
 
+/// Takes swipes, and so keeps them from panning the room. It reports nothing.
+struct SwipeObject final : InteractableObject {
+  static void Describe(Type<SwipeObject>& type);
+};
+
 }  // namespace room

@@ -95,8 +95,7 @@ class AssetBar final : public Component {
   Routine RevealSoon(Ref<InventoryObjectCollection> slot);
   Routine ScrollWhile(bool (AssetBar::*isOutOfView)(const Node&) const, Ref<Node> slot, float step);
   void ScrollByItems(int items);
-  Routine ScrollTo(float value);
-  Routine Fade(float from, float to);
+  void SetShown(bool shown);
 
   Ref<Node> ContentObj;    // lays out the slots and dividers
   Ref<Node> assetDivider;  // copied between each two items

@@ -23,6 +23,9 @@ class InventoryObjectCollection final : public Component {
   void CheckParent();
   void RemoveFromAssetbar();
 
+  /// Plays a state of its animator from the start.
+  void Animate(const std::string& state);
+
   bool hasParent() const { return bool(assetParent); }
   Ref<InventoryObjectCollection> GetParent() const { return assetParent; }
   bool isComplete() const { return complete; }

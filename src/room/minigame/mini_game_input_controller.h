@@ -1,10 +1,7 @@
 #pragma once
 
 #include "game.h"
-
-namespace platform {
-struct Hit;
-}
+#include "platform/physics/physics.h"
 
 namespace room {
 

@@ -2,10 +2,6 @@
 
 #include "room/interactables/interactable_object.h"
 
-namespace platform {
-class Collider;
-}
-
 namespace room {
 
 /// One button of a hinted sequence.
@@ -55,12 +51,10 @@ class MinigameObject final : public InteractableObject {
   void OnEnable() override;
   void OnDisable() override;
 
-  void JoinController();
-  Routine JoinControllerLate();
+  Routine JoinController();
   Routine CloseAfterFinish();
 
   void StartButtonHint();
-  void KeypadButtonHintsFun();
   Routine LateKeypadButtonHintsFun();
   void KeypadWithButtonsHint(Ref<Node> pressed);
   void Silence(Ref<Node> button);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/material.h"
 #include "room/interactables/background.h"
 
 namespace room {
@@ -28,6 +29,7 @@ class ZoomZoneController final : public Background {
   bool CheckIfCraftingAsset(std::string_view /*interactableName*/) const { return false; }
 
   Event<> zoomZoneAnimationFinished, zoomZoneClosing;
+  Shared<Material> defaultMaterial;
 
  private:
   void Awake() override { instance = this; }

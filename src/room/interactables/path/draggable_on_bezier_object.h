@@ -24,8 +24,6 @@ class DraggableOnBezierObject final : public InteractableObject {
   void Update() override;
 
   Vec2 NearestOnCurve(Vec2 point) const;
-  Vec2 NearestAlong(int axis, Vec2 point) const;
-  void MoveTo(Vec2 point);
 
   Vec3 startPoint{0}, startTangent{0}, endTangent{0}, endPoint{-2, 2, 0};  // from the base point
   int precision = 100;                                                     // segments

@@ -23,7 +23,7 @@ class DraggableOnLineObject final : public ClickableObject {
   /// The point of the segment that goes with `wanted` on the preferred axis.
   Vec2 OnLine(Vec2 wanted) const;
   Routine MoveToEnd();
-  void Retire();
+  void StopTakingTouches();
 
   Vec3 startPosition{-1, 0, 0}, endPosition{1, 0, 0};  // in the world
   float triggerPoint = 0.75f;                          // negative: never

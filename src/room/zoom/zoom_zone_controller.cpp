@@ -1,0 +1,10 @@
+#include "room/zoom/zoom_zone_controller.h"
+
+namespace room {
+
+REGISTER(ZoomZoneController) {
+  type.Base<Background>();
+  OPERATIONS(CloseLastZoomZone);
+}
+
+}  // namespace room
