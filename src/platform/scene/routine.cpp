@@ -145,6 +145,17 @@ RunPool& Pool() {
   return pool;
 }
 
+/// Drawing empties the processor's caches between ticks, so a scan asks early for what later routines will touch.
+void FetchAhead(const std::vector<Run*>& runs, size_t index) {
+  constexpr size_t kLead = 6;
+  if (index + 3 * kLead >= runs.size()) return;
+  __builtin_prefetch(runs[index + 3 * kLead]);
+  __builtin_prefetch(&runs[index + 3 * kLead]->host);
+  __builtin_prefetch(runs[index + 2 * kLead]->innermost.address());
+  __builtin_prefetch(runs[index + 2 * kLead]->host);
+  if (const Run& soon = *runs[index + kLead]; !soon.ended) __builtin_prefetch(&soon.host->node().OwnedChildren());
+}
+
 void RecycleEnded() {
   if (!std::exchange(schedule->hasEnded, false)) return;
   std::erase_if(schedule->runs, [](Run* run) {
@@ -183,6 +194,7 @@ void ResumeRoutines(Phase phase) {
   all.inEndOfFrame = phase == Phase::EndOfFrame;
   const int64_t now = Time::Frame();
   for (size_t i = 0, count = all.runs.size(); i < count; ++i) {
+    FetchAhead(all.runs, i);
     Run& run = *all.runs[i];
     if (run.phase != phase || run.ended) continue;
     if (run.dueFrame > now) {
