@@ -18,8 +18,9 @@ Shared<AnimationClip> AnimationClip::FromLibrary(std::string_view name) {
 
 void Codec<AnimationClip>::Read(AnimationClip& clip, const Reader& reader) {
   // A clip written in place shares its object with the settings of its animator state.
-  clip.timeline = Timeline::Read(reader, {"loop", "when", "from", "next", "speed"});
+  clip.timeline = Timeline::Read(reader, {"loop", "worldUnits", "when", "from", "next", "speed"});
   clip.loop = reader.Member("loop").As<std::optional<bool>>().value_or(false);
+  clip.worldUnits = reader.Member("worldUnits").As<std::optional<bool>>().value_or(false);
   clip.source = reader.context.source;
   if (clip.loop && clip.Length() <= 0) reader.Refuse("a loop needs a length");
 }

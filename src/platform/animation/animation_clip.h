@@ -16,6 +16,8 @@ struct AnimationClip {
 
   Timeline timeline;
   bool loop = false;
+  /// Its x and y stay world units in the interface, so that it serves there too.
+  bool worldUnits = false;
   std::string source;  // the file, for messages
 };
 

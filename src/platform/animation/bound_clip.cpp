@@ -1,10 +1,15 @@
 #include "platform/animation/bound_clip.h"
 
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_rect.h"
+
 namespace platform {
 namespace {
 
 using Kind = AnimatedValue::Kind;
 using Mode = AnimatedValue::Mode;
+
+constexpr float kPixelsPerUnit = 100;
 
 const std::map<std::string, List<Kind>> kPoseChannels = {
     {"x", {Kind::X}},           {"y", {Kind::Y}},           {"z", {Kind::Z}},
@@ -21,8 +26,8 @@ std::pair<Component*, T*> FieldOn(const Node& node, std::string_view name) {
 }
 
 void CollectOpacities(const Node& node, List<AnimatedValue>& found) {
-  if (const Ref<Component> group = FindComponentByName(node, "CanvasGroup")) {
-    found.emplace_back(*group, *FindField(*group, "alpha").As<float>());
+  if (const auto group = node.Get<CanvasGroup>()) {
+    found.emplace_back(*group, group->alpha);
     return;
   }
   if (const auto [component, color] = FieldOn<Color>(node, "color"); color) found.emplace_back(*component, color->a);
@@ -53,6 +58,9 @@ class TrackBinder {
 
  private:
   void BindPose(const List<Kind>& kinds) {
+    if (bound.clip->worldUnits && kinds.front() <= Kind::Y && target->GetInParents<UiRect>()) {
+      for (Keyframes::Key& key : frames.keys) key.value = reader.With(key.value).As<float>() * kPixelsPerUnit;
+    }
     BindNumber([kinds](Node& node, List<AnimatedValue>& found) {
       for (const Kind kind : kinds) found.emplace_back(node, kind);
     });
@@ -114,7 +122,7 @@ class TrackBinder {
   }
 
   BoundClip& bound;
-  const Keyframes& frames;
+  Keyframes frames;
   const Reader& reader;
   Ref<Node> target;
   std::string channel;
