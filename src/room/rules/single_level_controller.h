@@ -30,7 +30,7 @@ class SingleLevelController final : public Component {
   void ResetLevelStats();
   /// Starts the rules of `level` from the beginning.
   void Setup();
-  void LevelWillBeSwitched() { finishingLevelCoroutine = false; }
+  void LevelWillBeSwitched();
 
   /// Returns the camera to its start, unless a zoom zone is open.
   void ResetCameraPosition();
@@ -55,6 +55,7 @@ class SingleLevelController final : public Component {
   void OnInventorySelect(Ref<InventoryObjectCollection> item);
   void OnInventoryDragStarted(Ref<InventoryObjectCollection> item);
   void PutAway(Node& dropped) const;
+  void OfferItem(ConditionEvent condition, Ref<InventoryObjectCollection> item);
   void EndSelection();
   Routine FinishingLevel(float endTime);
 
