@@ -128,7 +128,9 @@ class LevelOrder final : public Component {
 
   void Hold(int index);
   void ReplaceLevel(LevelManager::TypeOfLoading typeOfLoading);
+  void LoadActiveLevel(LevelManager::TypeOfLoading typeOfLoading);
   void ShowCaption(int index);
+  void BeginPlay();
   void LevelFinishedReaction(const std::string& reactionId, CompletionType completionType);
   void Advance(bool finished);
   Routine WaitAndShowLevelDoneDialog(float waitTime);

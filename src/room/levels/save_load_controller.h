@@ -10,9 +10,10 @@ class SaveLoadController final : public Component {
   static void Describe(Type<SaveLoadController>& type);
   static inline Ref<SaveLoadController> instance;
 
-  static std::filesystem::path SlotPath(int fileIndex, bool autoSave);
+  /// A slot's file, within the data directory.
+  static std::string SlotPath(int fileIndex, bool autoSave);
   /// What a slot file holds, if it is there and sound. Nothing is applied.
-  static std::optional<services::GoogleCloudPrefs> ReturnDataForSlot(const std::filesystem::path& filePath);
+  static std::optional<services::GoogleCloudPrefs> ReturnDataForSlot(std::string_view filePath);
 
   /// The bytes of a fresh snapshot.
   std::string GetCustomSaveData() const;
@@ -24,8 +25,7 @@ class SaveLoadController final : public Component {
 
  private:
   void Awake() override;
-  void ShowLoader(bool shown);
-  void DisableLoaderSoon();
+  void ShowLoaderBriefly();
   void DisableLoader();
 
   Ref<Node> saveLoader;  // an overlay, shown during a slot's work

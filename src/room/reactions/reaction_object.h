@@ -21,7 +21,7 @@ class ReactionObject final : public Component {
   /// How long the effects of that id keep the room busy, plus a second.
   float CalculateDelay(const std::string& reactionId) const;
   bool HasReactionWithID(const std::string& id) const;
-  /// Cancels the skeletal effects that have begun and still have a sound to play.
+  /// Cancels the skeletal effects that still wait for their delay or their sound.
   void StopAllSpineCoroutines();
 
   List<ReactionEvent> reactionEvents;
@@ -29,7 +29,6 @@ class ReactionObject final : public Component {
  private:
   void Play(const ReactionEvent& effect);
   void PlaySpineAnimation(const ReactionEvent& effect);
-  void KeepSpineRoutine(RoutineHandle routine, bool overrideOthers);
   Ref<toolkit::KxSkeletonPlayer> SkeletonOf(const ReactionEvent& effect) const;
   float Duration(const ReactionEvent& effect) const;
 

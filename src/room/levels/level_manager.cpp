@@ -1,0 +1,200 @@
+#include "room/levels/level_manager.h"
+
+#include "guidance/hints/hint_hand_controller.h"
+#include "guidance/hints/hint_manager.h"
+#include "guidance/tutorial/tutorial_controller.h"
+#include "meta/economy/economy_manager.h"
+#include "platform/content/content.h"
+#include "platform/content/documents.h"
+#include "platform/text/text.h"
+#include "platform/ui/button.h"
+#include "room/camera/camera_move_controller.h"
+#include "room/interactables/interaction_controller.h"
+#include "room/inventory/asset_bar.h"
+#include "room/levels/level_order.h"
+#include "room/reactions/reaction_controller.h"
+#include "room/rules/single_level_controller.h"
+#include "room/zoom/zoom_zone_controller.h"
+#include "services/ads/ads_manager.h"
+#include "services/downloads/asset_management_controller.h"
+#include "shell/audio/sound_manager.h"
+#include "shell/countdown/timer_controller.h"
+#include "shell/dialogs/ui_manager.h"
+#include "shell/screens/gameplay_screen.h"
+#include "shell/screens/loading_panel.h"
+
+namespace room {
+namespace {
+
+using services::AssetManagementController;
+using shell::DialogIDs;
+using shell::LoadingPanel;
+
+constexpr float kWiringDelay = 0.3f;  // lets the new content start first
+constexpr float kRetryDelay = 5;
+constexpr float kLateDestroyDelay = 1;
+constexpr float kLabelLoadPause = 0.1f;
+
+void SetHudInteractable(bool interactable) {
+  const auto screen = shell::GameplayScreen::instance;
+  if (!screen) return;
+  for (const Ref<Node>& button : {screen->helpButton, screen->settingsButton, screen->coinBalanceButton}) {
+    if (button) button->Get<Button>()->interactable = interactable;
+  }
+  if (interactable && screen->exitZoomZoneButton) screen->exitZoomZoneButton->interactable = true;
+}
+
+}  // namespace
+
+REGISTER(LevelManager) {
+  FIELDS(levelInfoText, singleLevel, holders);
+  OPERATIONS(LoadLevel, DestroyCurrent, WaitAndDestroyCurrent, StopLoadingLevel, ResetLevelTasks,
+             InitAndWaitUntilLoaded);
+}
+
+List<std::string> LevelManager::LabelsFor(AddressablesHolder::AddressableType type, const SingleLevel& level) {
+  const bool perWorld = type == AddressablesHolder::AddressableType::Environment;
+  return {EnumName(type), perWorld ? EnumName(level.levelWorld) : level.levelName};
+}
+
+Shared<SingleLevel> LevelManager::GetLevelFromRecources(std::string_view world, std::string_view levelName) {
+  const std::string path = fmt::format("Levels/{}/{}.json", world, levelName);
+  return HasDocument(path) ? LoadRecord<SingleLevel>(path) : nullptr;
+}
+
+void LevelManager::LoadLevel(TypeOfLoading typeOfLoading) {
+  loading.Stop();
+  const auto sounds = shell::SoundManager::instance;
+  soundsLoaded = !sounds;
+  uiSoundsLoaded = uiSoundsLoaded || !sounds;
+  prefabsLoaded = false;
+  currentTypeOfLoading = typeOfLoading;
+  isCurrentlyLoadingLevel = true;
+
+  if (InteractionController::instance) InteractionController::instance->Setup();
+  SetHudInteractable(false);
+  if (sounds) {
+    sounds->LoadSoundsForLevel(singleLevel->levelName);
+    sounds->LoadMusicForWorld(singleLevel->levelWorld);
+  }
+  loading = StartRoutine(LoadPrefabsFromAddressables(singleLevel));
+}
+
+Routine LevelManager::LoadPrefabsFromAddressables(Shared<SingleLevel> level) {
+  while (true) {
+    allLoaded = true;
+    holdersLoaded = 0;
+    for (const auto& holder : holders) {
+      fillingHolders = true;
+      co_await FillHolder(LabelsFor(holder->type, *level), holder->node());
+      fillingHolders = false;
+      if (std::exchange(levelLoadingStopped, false)) {
+        LevelOrder::instance->SpawnLevelFromStopped();
+        co_return;
+      }
+    }
+    if (allLoaded) break;
+    OfferRetry();
+    co_await Seconds(kRetryDelay);
+  }
+  co_await Seconds(kWiringDelay);
+  LoadingFinished();
+}
+
+Routine LevelManager::FillHolder(List<std::string> labels, Ref<Node> holder) {
+  const auto panel = LoadingPanel::instance;
+  if (panel && panel->isFirstLoading) {
+    if (!*LoadingPanel::loadingShown) panel->ShowLoading(LoadingPanel::LoadingOrigin::SortWaitToCreate);
+    panel->SetLoader(holdersLoaded, holders.Count());
+  }
+
+  const auto locations = co_await Content::Find(labels, Content::Match::All);
+  if (!locations) allLoaded = false;
+  for (const ContentLocation& location : locations.value_or(List<ContentLocation>())) {
+    if (co_await Content::Instantiate(location, holder)) continue;
+    Log("loading.. handle failed {}", location.key);
+    allLoaded = false;
+  }
+  if (panel) panel->SetLoader(holdersLoaded, holders.Count());
+  ++holdersLoaded;
+}
+
+void LevelManager::OfferRetry() {
+  didShowNoInternet = true;
+  shell::ShowDialog(DialogIDs::NoInternetLevelDialog);
+  if (const auto downloads = AssetManagementController::instance) downloads->NoInternetOnLevelLoadShown();
+  EmptyHolders(DestroyNow);
+}
+
+void LevelManager::EmptyHolders(void (*destroy)(Ref<Object>)) {
+  for (const auto& holder : holders) {
+    for (const Ref<Node>& child : holder->node().Children()) destroy(child);
+  }
+}
+
+void LevelManager::DestroyCurrent() {
+  if (AssetBar::instance) AssetBar::instance->Deselect(false, true);
+  EmptyHolders(Destroy);
+}
+
+Routine LevelManager::WaitAndDestroyCurrent() {
+  co_await Seconds(kLateDestroyDelay);
+  EmptyHolders(Destroy);
+}
+
+Routine LevelManager::InitAndWaitUntilLoaded(std::string label) {
+  const auto locations = (co_await Content::Find({label}, Content::Match::All)).value_or(List<ContentLocation>());
+  for (const ContentLocation& location : locations) Log("{}", location.key);
+  co_await Seconds(kLabelLoadPause);
+  for (const ContentLocation& location : locations) Assets.push_back(co_await Content::Instantiate(location, {}));
+  Log("InitAndWaitUntilLoaded FINISHED");
+}
+
+void LevelManager::LoadingFinished() {
+  if (const auto downloads = AssetManagementController::instance) downloads->StopCheckingOnRepeat();
+  if (std::exchange(didShowNoInternet, false)) shell::CloseDialog(DialogIDs::NoInternetLevelDialog);
+  ReactionController::instance->FindInInteractables();
+  if (ZoomZoneController::instance) ZoomZoneController::instance->Setup();
+
+  SingleLevelController& rules = *SingleLevelController::instance;
+  rules.LevelWillBeSwitched();
+  if (levelInfoText) levelInfoText->text = singleLevel->levelTextName;
+  rules.level = singleLevel;
+  SingleLevelController::staticLevel = singleLevel;
+  singleLevel->FixAquariumTasks();
+  if (const auto hints = guidance::HintManager::instance) hints->Setup();
+  if (const auto hand = guidance::HintHandController::instance) hand->Setup();
+  rules.Setup();
+  if (InteractionController::instance) InteractionController::instance->SetupInteractableCollections();
+  singleLevel->SetAllNotCompleted();
+
+  Arrived(prefabsLoaded);
+  if (const auto ads = services::AdsManager::instance) ads->CheckBanner(false);
+}
+
+void LevelManager::SoundsForLevelLoaded() { Arrived(soundsLoaded); }
+void LevelManager::UISoundsLoaded() { Arrived(uiSoundsLoaded); }
+
+void LevelManager::Arrived(bool& part) {
+  if (std::exchange(part, true)) return;
+  if (soundsLoaded && prefabsLoaded && uiSoundsLoaded) LevelActuallyFullyLoaded();
+}
+
+void LevelManager::LevelActuallyFullyLoaded() {
+  LogError("LOADING LEVEL ACTUALLY FULLY LOADED : {}", singleLevel->levelName);
+  ReactionController::instance->InvokeReaction(kLevelLoaded);
+  if (AssetBar::instance) AssetBar::instance->Setup();
+  if (CameraMoveController::instance) CameraMoveController::instance->Setup();
+  if (const auto economy = meta::EconomyManager::instance) economy->Setup();
+  singleLevel->SetLevelStartTime();
+  levelStarted->Raise();
+  isCurrentlyLoadingLevel = false;
+
+  SetHudInteractable(true);
+  if (LoadingPanel::instance) LoadingPanel::instance->HideLoading();
+  if (LevelOrder::instance) LevelOrder::instance->LevelLoaded();
+  shell::TimerController::levelStart->Raise(singleLevel);
+  if (const auto tutorial = guidance::TutorialController::instance) tutorial->LevelLoaded(singleLevel->levelName);
+}
+
+}  // namespace room
