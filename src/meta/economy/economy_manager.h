@@ -13,6 +13,7 @@ class EconomyManager : public Component {
   static inline Ref<EconomyManager> instance;
 
   void Setup() {}
+  void RefreshInventoryAfterSave() {}
   int GetBalance(PurchasableItem::ItemType) const { return 0; }
 
   static inline Static<Event<>> refreshInventory;

@@ -37,7 +37,6 @@ constexpr float kNextLevelDelay = 0.2f;
 constexpr float kAbandonDelay = 0.1f;
 constexpr float kChosenLevelDelay = 1;
 constexpr float kCloseHudDelay = 1.2f;
-constexpr float kSoloIntro = 7.5f, kDuoIntro = 11.5f;
 
 constexpr int kHoldersBeforeIntro = 3;
 constexpr const char* kLastTutorialLevel = "Location_06_01";
@@ -273,7 +272,7 @@ Routine LevelOrder::WaitForLoad() {
   using toolkit::Kx_GamePlayHelper;
   co_await Until([this] { return levelManager->holdersLoaded >= kHoldersBeforeIntro && Kx_GamePlayHelper::instance; });
   if (const auto ui = shell::UIManager::instance) {
-    ui->ContinueOnboardingPlayLvlIntro(Kx_GamePlayHelper::instance->SoloMainCharacter ? kSoloIntro : kDuoIntro);
+    ui->ContinueOnboardingPlayLvlIntro(Kx_GamePlayHelper::instance->IntroSeconds());
   }
 }
 

@@ -108,7 +108,7 @@ Routine LevelManager::FillHolder(List<std::string> labels, Ref<Node> holder) {
     panel->SetLoader(holdersLoaded, holders.Count());
   }
 
-  const auto locations = co_await Content::Find(labels, Content::Match::All);
+  const auto locations = co_await Content::Find(labels, Content::Match::All, ContentLocation::Kind::Node);
   if (!locations) allLoaded = false;
   for (const ContentLocation& location : locations.value_or(List<ContentLocation>())) {
     if (co_await Content::Instantiate(location, holder)) continue;
@@ -143,7 +143,7 @@ Routine LevelManager::WaitAndDestroyCurrent() {
 }
 
 Routine LevelManager::InitAndWaitUntilLoaded(std::string label) {
-  const auto locations = (co_await Content::Find({label}, Content::Match::All)).value_or(List<ContentLocation>());
+  const auto locations = (co_await Content::Find({label})).value_or(List<ContentLocation>());
   for (const ContentLocation& location : locations) Log("{}", location.key);
   co_await Seconds(kLabelLoadPause);
   for (const ContentLocation& location : locations) Assets.push_back(co_await Content::Instantiate(location, {}));

@@ -2,7 +2,7 @@
 
 #include "meta/battle_pass/battlepass_level_done_dialog.h"
 #include "meta/economy/economy_manager.h"
-#include "meta/live_events/live_ops_field.h"
+#include "meta/live_ops/live_ops_field.h"
 #include "platform/storage/prefs.h"
 #include "room/levels/level_order.h"
 #include "room/rules/step_form.h"
@@ -14,6 +14,7 @@
 namespace room {
 namespace {
 
+using services::EventLoggingController;
 using DoneState = shell::LevelDoneDialog::LevelDoneState;
 
 /// A value, and the index of the play order from which it holds.
@@ -48,6 +49,24 @@ E Stored(const std::string& key, E fallback) {
 }
 
 int StartedIndex() { return LevelOrder::instance ? LevelOrder::instance->startedLevelIndex : 0; }
+
+void AddWalletAndHelp(EventLoggingController::LevelCompleted& report, const meta::EconomyManager& economy) {
+  using enum meta::PurchasableItem::ItemType;
+  report.coinsbalans = economy.GetBalance(Coins);
+  report.hintsbalans = economy.GetBalance(Hints);
+  report.skipsbalans = economy.GetBalance(Skips);
+  report.hintsused = economy.numberOfHintsOnLevel;
+  report.skipsused = economy.numberOfSkipsOnLevel;
+  report.skipMGUsed = economy.numberOfSkipsMGOnLevel;
+
+  const bool hinted = report.hintsused > 0, skipped = report.skipsused > 0;
+  const bool anySkip = skipped || report.skipMGUsed > 0;
+  report.completed_without_help = fmt::to_string(!hinted && !anySkip);
+  report.completed_using_hints = hinted ? "True" : "False";
+  report.completed_using_skip = skipped ? "True" : "False";
+  report.completed_using_any_help = fmt::to_string(hinted || anySkip);
+  report.completed_using_hint_and_skip = fmt::to_string(hinted && anySkip);
+}
 
 /// Content may give "steps" for the task data, and leave out a world that the level's name begins with.
 Json ExpandLevel(const Json& authored) {
@@ -164,9 +183,7 @@ int SingleLevel::GetLiveOpsPointsForCurrentLevel(const meta::LiveOpsField& liveO
 }
 
 void SingleLevel::LevelStarted() const {
-  if (const auto analytics = services::EventLoggingController::instance) {
-    analytics->LogujFirebaseLevelStarted(levelName, StartedIndex());
-  }
+  EventLoggingController::LogujFirebaseLevelStarted(levelName, StartedIndex());
 }
 
 void SingleLevel::LevelCompleted() {
@@ -194,7 +211,17 @@ void SingleLevel::ReportEnd() const {
   Log("Level: {}", StartedIndex());
   meta::BattlepassLevelDoneDialog::levelDoneState =
       levelState == LevelState::Active ? DoneState::FirstTime : DoneState::NthTime;
-  REPORT
+
+  EventLoggingController::LevelCompleted report{.levelName = levelName,
+                                                .levelIndex = StartedIndex() + 1,
+                                                .timespent = GetTimeSpentOnLevel(),
+                                                .isFistTimeCompleted = !WasCompleted()};
+  if (const auto economy = meta::EconomyManager::instance) AddWalletAndHelp(report, *economy);
+  if (const auto earnings = services::UserEarningsController::instance) {
+    report.ltv_total = earnings->getUserTotalEarningsInUsDollarsForLevelComplete(StartedIndex());
+    report.ltv_adrevenue = earnings->getUserAdsEarningsInUsDollarsForLevelComplete(StartedIndex());
+  }
+  EventLoggingController::LogujFirebaseLevelCompleted(report);
 }
 
 }  // namespace room

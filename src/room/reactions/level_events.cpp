@@ -18,7 +18,7 @@ bool LevelEvents::CanLogEventForReaction(const std::string& reaction) {
 }
 
 void LevelEvents::LogToFirebase(const std::string& eventName) const {
-  if (const auto analytics = services::EventLoggingController::instance) analytics->LogujFirebase(eventName);
+  services::EventLoggingController::LogujFirebase(eventName);
 }
 
 }  // namespace room

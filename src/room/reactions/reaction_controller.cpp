@@ -8,6 +8,7 @@
 #include "room/levels/level_manager.h"
 #include "room/reactions/reaction_object.h"
 #include "toolkit/character/kx_character_helper.h"
+#include "toolkit/skeletal/kx_spine_skeleton_events.h"
 
 namespace room {
 namespace {

@@ -1,6 +1,6 @@
 #include "room/reactions/reaction_event.h"
 
-#include "toolkit/skeleton/kx_skeleton_player.h"
+#include "toolkit/skeletal/kx_skeleton_player.h"
 
 namespace room {
 

@@ -9,8 +9,8 @@
 #include "shell/audio/sound_manager.h"
 #include "shell/countdown/timer_controller.h"
 #include "shell/dialogs/ui_manager.h"
-#include "toolkit/custom_animation_object.h"
-#include "toolkit/skeleton/kx_skeleton_player.h"
+#include "toolkit/skeletal/custom_animation_object.h"
+#include "toolkit/skeletal/kx_skeleton_player.h"
 
 namespace room {
 namespace {

@@ -22,4 +22,8 @@ class UIManager : public Component {
   void Awake() override { instance = this; }
 };
 
+/// These raise the hub's two events, in a scene that has a hub.
+void ShowDialog(DialogIDs id);
+void CloseDialog(DialogIDs id);
+
 }  // namespace shell
