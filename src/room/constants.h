@@ -56,7 +56,7 @@ struct Constants {
   static inline Static<LiveOpsWorkdayEventState> liveOpsWorkdayEventState{LiveOpsWorkdayEventState::Undetermined};
   static inline Static<bool> cheatingDetected;  // the device's clock disagreed with the server's
   static inline Static<int> LiveOpsKeyVariable{1};
-  static inline Static<int> LiveOpsScore;       // of the last level
+  static inline Static<int> LiveOpsScore;          // of the last level
   static inline Static<int> LiveOpsOffsetTime{2};  // minutes before the end from which nobody may enter
   static inline Static<DateTime> LiveOpsEventStartTime, LiveOpsEventEndTime, LiveOpsEventFinalStartTime;
   static inline Static<Event<int, bool, bool>> liveOpsTimerEvent;
@@ -64,7 +64,8 @@ struct Constants {
   static inline Static<int> playerLiveOpsLeaderboardPosition{-1};
   static inline Static<bool> foundPlayerinLiveOpsLeaderboard;
   static inline Static<bool> showLiveOpsFinishedDialog;
-  static inline Static<std::string> myPlayerName{"Player"}, myAvatarUrl{"https://avatars.invalid/player.png"};  // replaced at sign-in
+  static inline Static<std::string> myPlayerName{"Player"},
+      myAvatarUrl{"https://avatars.invalid/player.png"};  // replaced at sign-in
 
   // The battle pass.
   static inline Static<bool> battlePassEnabled{true};
@@ -78,7 +79,7 @@ struct Constants {
   // The level countdown.
   static inline Static<bool> timerActive;
   static inline Static<float> defaultLevelDuration{120.f};  // seconds
-  static inline Static<bool> levelReseted;           // the time's-up dialog restarted the level
+  static inline Static<bool> levelReseted;                  // the time's-up dialog restarted the level
 
   // Notifications and game services.
   static constexpr const char* notificationChanel = "tavrick";
@@ -93,8 +94,8 @@ struct Constants {
   static constexpr std::string_view versionTestAds = "1.7.4.a";
   static constexpr std::string_view versionNoGDPR = "1.3.0";
   static inline Static<bool> showMainMenuOnFirstLoading;
-  static inline Static<bool> cheatEnabled{true};    // shows the developer button of the credits
-  static inline Static<bool> problemDebugOn;  // logs the hint navigation through zoom zones
+  static inline Static<bool> cheatEnabled{true};  // shows the developer button of the credits
+  static inline Static<bool> problemDebugOn;      // logs the hint navigation through zoom zones
   static inline Static<bool> nativeFullscreenShown;
   static inline Static<bool> saveDialogActive;  // a save slot's work returns to the settings, not to the main menu
   static inline Static<bool> testDeviceForAds;

@@ -150,7 +150,9 @@ Routine LevelOrder::WaitAndSpawnByIndexLevel(int index) {
   BeginPlay();
 }
 
-void LevelOrder::NextLevel() { SpawnLevelByIndex(finalLevels.HasIndex(startedLevelIndex + 1) ? startedLevelIndex + 1 : 0, true); }
+void LevelOrder::NextLevel() {
+  SpawnLevelByIndex(finalLevels.HasIndex(startedLevelIndex + 1) ? startedLevelIndex + 1 : 0, true);
+}
 
 void LevelOrder::PreviousLevel() {
   SpawnLevelByIndex((startedLevelIndex > 0 ? startedLevelIndex : finalLevels.Count()) - 1, true);

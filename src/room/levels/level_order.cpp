@@ -1,6 +1,8 @@
 #include "room/levels/level_order.h"
 
+#include "platform/animation/animator.h"
 #include "platform/storage/prefs.h"
+#include "platform/text/text.h"
 #include "room/constants.h"
 #include "room/reactions/reaction_controller.h"
 #include "services/downloads/asset_management_controller.h"
@@ -51,18 +53,24 @@ Shared<SingleLevel> Neighbour(const Levels& levels, const Shared<SingleLevel>& l
 REGISTER(LevelOrder::LevelsOrderList) { FIELDS(levelNames); }
 
 REGISTER(LevelOrder) {
-  FIELDS(levelManager, defaultLevels, unlockAllLevels, loadFromScene, levelText, cameraAnimator, playSectionAnimator);
+  type.Field<&LevelOrder::authoredLevels>("defaultLevels");
+  FIELDS(levelManager, unlockAllLevels, loadFromScene, levelText, cameraAnimator, playSectionAnimator);
   OPERATIONS(ActiveLevelStarted, AnimateCameraToLevel, SpawnLevelByIndex, NextLevel, PreviousLevel, ForceRestartLevel,
              RestartLevel, LoadFinalLevelAgain, WaitAndFinishLevel, ExitNotFinishedLevel, ResetLevelAndGoToMainMenu,
              ResetLevelProgress, LockAllLevelsAfterFirst, UnLockAllLevels, UnLockFirstNLevels, GenerateLevelIndexes);
-  type.Require("every level needs a name of its own", [](const LevelOrder& order) {
-    const Names names = NamesOf(order.defaultLevels);
+  type.Require("it needs levels, each with a name of its own", [](const LevelOrder& order) {
+    if (!order.authoredLevels) return false;
+    const Names names = NamesOf(*order.authoredLevels);
     return std::set(names.begin(), names.end()).size() == names.size();
+  });
+  type.AfterLoad([](LevelOrder& order) {
+    order.defaultLevels = *order.authoredLevels;
+    std::ranges::sort(order.defaultLevels, {},
+                      [](const auto& level) { return std::tie(level->position, level->levelName); });
   });
 }
 
 void LevelOrder::Start() {
-  std::ranges::sort(defaultLevels, {}, [](const auto& level) { return std::tie(level->position, level->levelName); });
   SortLevelsByOrder(true);
   ReactionController::instance->hint.Add(this, &LevelOrder::LevelFinishedReaction);
 }
@@ -233,9 +241,9 @@ bool LevelOrder::IsWallHit() const {
     verdict += fmt::format(" -> AVAILABLE LEVELS > 1 numberOfAvailableLevels : {} and the levels are : {}, ",
                            available.Count(), Join(NamesOf(available), ", "));
   } else if (hit) {
-    verdict = fmt::format(
-        "TRUE -> AVAILABLE LEVELS < LOCKED LEVELS | numberOfAvailableLevels : {} numberOfLockedLevels : {}",
-        available.Count(), locked);
+    verdict =
+        fmt::format("TRUE -> AVAILABLE LEVELS < LOCKED LEVELS | numberOfAvailableLevels : {} numberOfLockedLevels : {}",
+                    available.Count(), locked);
   }
   LogError("INTERNET TEST : IS WALL HIT : {}", verdict);
   return hit;

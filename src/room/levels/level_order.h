@@ -143,6 +143,7 @@ class LevelOrder final : public Component {
   void WaitAndSpawnActive();
   Routine CloseGameplayMenu();
 
+  Shared<List<Shared<SingleLevel>>> authoredLevels;
   Ref<LevelManager> levelManager;
   Ref<Text> levelText;
   Ref<Animator> cameraAnimator, playSectionAnimator;

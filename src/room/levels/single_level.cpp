@@ -21,9 +21,9 @@ using DoneState = shell::LevelDoneDialog::LevelDoneState;
 struct FromIndex {
   int index, value;
 };
-constexpr FromIndex kZeroPointTimes[] = {{0, 60},   {3, 80},   {5, 100},   {9, 150},   {13, 200},  {17, 250},  {21, 300},
-                                         {26, 350}, {32, 400}, {39, 450},  {49, 500},  {59, 550},  {69, 600},  {80, 650},
-                                         {89, 700}, {99, 750}, {109, 800}, {119, 850}, {129, 900}, {139, 1000}};
+constexpr FromIndex kZeroPointTimes[] = {
+    {0, 60},   {3, 80},   {5, 100},  {9, 150},  {13, 200}, {17, 250}, {21, 300},  {26, 350},  {32, 400},  {39, 450},
+    {49, 500}, {59, 550}, {69, 600}, {80, 650}, {89, 700}, {99, 750}, {109, 800}, {119, 850}, {129, 900}, {139, 1000}};
 constexpr FromIndex kMaxPointAwarded[] = {
     {0, 100},    {1, 110},    {2, 120},    {4, 150},    {5, 160},    {7, 170},    {8, 180},    {9, 200},
     {11, 230},   {14, 250},   {17, 280},   {20, 320},   {23, 360},   {26, 400},   {29, 450},   {33, 500},
@@ -126,7 +126,9 @@ void SingleLevel::SetLevelStateDirectly(std::string_view state) {
   if (const auto parsed = ParseEnum<LevelState>(state)) SetLevelState(*parsed);
 }
 
-std::string SingleLevel::GetLevelStateDirectly() const { return Prefs::GetString(StateKey(*this), EnumName(levelState)); }
+std::string SingleLevel::GetLevelStateDirectly() const {
+  return Prefs::GetString(StateKey(*this), EnumName(levelState));
+}
 void SingleLevel::SaveLevelState() const { Prefs::SetString(StateKey(*this), EnumName(levelState)); }
 void SingleLevel::LoadLevelState() { levelState = Stored(StateKey(*this), levelState); }
 void SingleLevel::ClearLevelsState() const { Prefs::Delete(StateKey(*this)); }
@@ -182,9 +184,7 @@ int SingleLevel::GetLiveOpsPointsForCurrentLevel(const meta::LiveOpsField& liveO
   return liveOpsField.scoreMinimum;
 }
 
-void SingleLevel::LevelStarted() const {
-  EventLoggingController::LogujFirebaseLevelStarted(levelName, StartedIndex());
-}
+void SingleLevel::LevelStarted() const { EventLoggingController::LogujFirebaseLevelStarted(levelName, StartedIndex()); }
 
 void SingleLevel::LevelCompleted() {
   Log("LevelCompleted: {}", levelName);

@@ -8,7 +8,8 @@ REGISTER(ReactionEvent::RandomSpineSound) { FIELDS(randomSoundItem, randomDelay)
 
 REGISTER(ReactionEvent) {
   FIELDS(reactionId, completionType, isLevelDependant, levelName, reactionType, delay);
-  FIELDS(toogleSelf, objectToToggle, parameterType, parameterName, parameterValue, multiEvent, scriptName, functionName);
+  FIELDS(toogleSelf, objectToToggle, parameterType, parameterName, parameterValue, multiEvent, scriptName,
+         functionName);
   FIELDS(blockClickFor, closeAllZoomZones, disableZoomZone);
   FIELDS(soundItem, soundVolume, loopSound, stopOtherSounds, disableSoundAfter, fadeInSound, fadeOutSound,
          fadeInSoundLength, fadeOutSoundAfter, fadeOutSoundLength, playRandomSounds, randomSounds);

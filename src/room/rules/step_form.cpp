@@ -61,12 +61,9 @@ class Step {
   }
 
   Json Collection() const {
-    Json collection = Json::Object{{"taskCollectionName", name},
-                                   {"dependentTasks", ToArray(after)},
-                                   {"taskDependencyIsAnd", afterAll},
-                                   {"autoFinishTasks", finishes},
-                                   {"nonFlowConditions", also},
-                                   {"skipHint", !IsHinted()}};
+    Json collection = Json::Object{{"taskCollectionName", name},      {"dependentTasks", ToArray(after)},
+                                   {"taskDependencyIsAnd", afterAll}, {"autoFinishTasks", finishes},
+                                   {"nonFlowConditions", also},       {"skipHint", !IsHinted()}};
     if (task) {
       collection.Set("tasks", Json::Array{Merged(*task, Json::Object{{"zoomZone", zone}})});
     } else if (!also.empty()) {

@@ -48,7 +48,8 @@ void TaskCondition::ExecuteUndoneActions() {
   Log("Condition undone: {}", reactionID);
   completed = false;
   amount = 1;
-  if (const auto reactions = ReactionController::instance) reactions->InvokeReaction(reactionID, CompletionType::Undone);
+  if (const auto reactions = ReactionController::instance)
+    reactions->InvokeReaction(reactionID, CompletionType::Undone);
 }
 
 void TaskCondition::Reset() {

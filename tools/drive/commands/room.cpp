@@ -10,8 +10,6 @@ namespace {
 
 using namespace room;
 
-constexpr std::string_view kLevelLoaded = "Level Loaded";
-
 Ref<ReactionController> listenedTo;
 /// Since the room was loaded.
 Static<List<std::string>> reactions;
