@@ -99,6 +99,20 @@ TEST_F(Skeletal, AListRefillsItsTrackFromItsOwnCompletion) {
             2);
 }
 
+TEST_F(Skeletal, EventsBecomeReactionsAFrameLater) {
+  List<std::string> heard;
+  Build(R"({"ReactionController": {}})");
+  room::ReactionController::instance->hint.Add(
+      [&](const std::string& id, room::CompletionType) { heard.push_back(id); });
+  const auto events = Make<KxSpineSkeletonEvents>(R"("KxSpineSkeletonEvents": {})");
+  player->Tracks().Play(0, "Blink", true);
+  RunTicks(42);
+  EXPECT_EQ(heard.Count(), 1);
+  RunTicks();
+  EXPECT_THAT(heard, ElementsAre("Blinked", "Blinked"));
+  EXPECT_THAT(events->reactionId, ElementsAre("Blinked"));
+}
+
 TEST_F(Skeletal, ASlotDisabledForGoodStaysEmptyWhateverIsKeyed) {
   const auto actions = Make<CustomSpineActions>(
       R"("CustomSpineActions": {"editParts": ["hat", "arm"], "disableOnStartParts": ["arm"]})");
