@@ -9,6 +9,7 @@ const List<std::string> kClauses = {"after", "afterAny", "in", "finishes", "mute
 
 Json Condition(Clause clause) {
   List<std::string>& words = clause.words;
+  if (words.empty()) throw ContentError("a condition is missing");
   Json condition = Json::Object{{"conditionEvent", words.front()}};
   if (words.front() == "Shaken") condition.Set("showPointerHint", false);  // a hand cannot show a shake
   words.RemoveAt(0);
