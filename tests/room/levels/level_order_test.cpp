@@ -26,8 +26,8 @@ class LevelOrderTest : public RulesTest {
     for (int i = 0; i < 4; ++i) {
       const std::string name(1, 'A' + i);
       items.Push(Json::Object{{"name", name}});
-      entries.Push(Json::Parse(
-          fmt::format(R"({{"key": "rooms.json#{}", "kind": "Node", "labels": ["InteractableAssets", "{}"]}})", i, name)));
+      entries.Push(Json::Parse(fmt::format(
+          R"({{"key": "rooms.json#{}", "kind": "Node", "labels": ["InteractableAssets", "{}"]}})", i, name)));
     }
     ProvideDocument("rooms.json", Json::Object{{"items", items}});
     ProvideDocument("catalogue.json", Json::Object{{"entries", entries}});
@@ -36,7 +36,8 @@ class LevelOrderTest : public RulesTest {
   /// Stores the levels' states, from A on.
   static void Store(std::string_view states) {
     char level = 'A';
-    for (const std::string& state : Split(states, ' ')) Prefs::SetString(fmt::format("LevelStateVuzovIvadi{}", level++), state);
+    for (const std::string& state : Split(states, ' '))
+      Prefs::SetString(fmt::format("LevelStateVuzovIvadi{}", level++), state);
   }
 
   static void StoreList(const char* key, std::string_view letters) {

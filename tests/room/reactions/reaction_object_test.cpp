@@ -17,7 +17,8 @@ class ReactionTest : public RulesTest {
  protected:
   /// A subscribed reaction object, with a child called Lamp.
   static Ref<Node> Reactor(const std::string& effects, const std::string& more = "") {
-    const Ref<Node> node = Build(R"({"children": [{"name": "Lamp"}], )" + more + R"("ReactionObject": [)" + effects + "]}");
+    const Ref<Node> node =
+        Build(R"({"children": [{"name": "Lamp"}], )" + more + R"("ReactionObject": [)" + effects + "]}");
     ReactionObject::InitializeAllBelow(*node);
     return node;
   }
@@ -65,9 +66,9 @@ TEST_F(ReactionTest, EffectsOverlapWhileTheirNodeIsOffAndSurviveIt) {
 }
 
 TEST_F(ReactionTest, AnimatorParametersAreFlippedOrParsed) {
-  const auto animator = Reactor(R"("go: Animation Bool open; Animation Integer n 2; Animation Integer n many")",
-                                R"("Animator": {},)")
-                            ->Get<Animator>();
+  const auto animator =
+      Reactor(R"("go: Animation Bool open; Animation Integer n 2; Animation Integer n many")", R"("Animator": {},)")
+          ->Get<Animator>();
   for (const bool open : {true, false}) {
     Broadcast("go");
     RunTicks(2);
@@ -88,11 +89,11 @@ TEST_F(ReactionTest, AnOverridingAnimationCancelsOneThatStillWaits) {
   const std::string rig = R"("KxSkeletonPlayer": {"rig": "tests/presentation/owl.json"},)";
   for (const bool overrides : {false, true}) {
     const Ref<Node> node = Reactor(
-        fmt::format(R"("a: +3 SpineAnimation Late", "b: SpineAnimation Now overrideOtherAnims={}")", overrides), rig);
+        fmt::format(R"("a: +3 SpineAnimation Idle", "b: SpineAnimation Wave overrideOtherAnims={}")", overrides), rig);
     Broadcast("a");
     Broadcast("b");
     RunSeconds(4);
-    EXPECT_EQ(node->Get<toolkit::KxSkeletonPlayer>()->animationName, overrides ? "Now" : "Late");
+    EXPECT_EQ(node->Get<toolkit::KxSkeletonPlayer>()->AnimationName(), overrides ? "Wave" : "Idle");
   }
 }
 

@@ -116,7 +116,8 @@ TEST_F(RuleEngineTest, TheExitFinishesEachLevelOnceAndNeverTheNext) {
 }
 
 TEST_F(RuleEngineTest, StepsGetHintGroupsInOrder) {
-  const auto level = Level(R"("a: Clicked a", "b: Clicked b; hint none", "c: Clicked c; hint a", "d: Shaken d; in box")");
+  const auto level =
+      Level(R"("a: Clicked a", "b: Clicked b; hint none", "c: Clicked c; hint a", "d: Shaken d; in box")");
   const auto& steps = level->taskCollection;
   EXPECT_TRUE(steps[1]->skipHint);
   EXPECT_EQ(steps[2]->hintGroup, 0);
