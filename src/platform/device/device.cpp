@@ -12,8 +12,8 @@
 namespace platform {
 namespace {
 
-constexpr int kVersionCode = 200;
-constexpr const char* kVersionName = "2.0.0";
+constexpr int kVersionCode = 1;
+constexpr const char* kVersionName = "1.0.0";
 constexpr const char* kPackageName = "org.latchkey.game";
 constexpr int kMegabyteBits = 20;
 
