@@ -260,8 +260,12 @@ class Placer {
     }
     const char* sizeKey = type == "CircleCollider" ? "radius" : "size";
     if (around) bounds = Bounds::Around(*around->shape, origin);
+    const double least = collider.value("atLeast", 0.0);
+    collider.erase("atLeast");
     if (collider.contains(sizeKey) || bounds.IsEmpty()) return;
-    collider[sizeKey] = type == "CircleCollider" ? Number(std::ranges::max(bounds.Size()) / 2) : ToJson(bounds.Size());
+    auto size = bounds.Size();
+    for (auto& side : size) side = std::max<double>(side, least);
+    collider[sizeKey] = type == "CircleCollider" ? Number(std::ranges::max(size) / 2) : ToJson(size);
     SetDefault(collider, "center", ToJson(bounds.Center()));
   }
 

@@ -18,6 +18,8 @@ class DroppableObject final : public DraggableObject {
   bool deselectAllOnDrop = true;
 
  private:
+  /// Contacts end without an exit then.
+  void OnDisable() override { colliders.clear(); }
   void OnEnterTriggerInteractable(InteractableCollection& trigger) override;
   void OnExitTriggerInteractable(InteractableCollection& trigger) override;
 
