@@ -12,7 +12,7 @@
 #include "room/levels/single_level.h"
 #include "room/rules/single_level_controller.h"
 #include "room/zoom/zoom_zone_controller.h"
-#include "toolkit/fades/image_fade.h"
+#include "toolkit/fades/timed_fades.h"
 
 namespace room {
 namespace {
