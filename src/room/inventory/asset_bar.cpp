@@ -132,6 +132,7 @@ void AssetBar::ActivateAssetInAssetBar(Ref<Node> item, bool craftingObj) {
     slot->node().SetSiblingIndex(ContentObj->Children().CountIf(isOtherAndShown));
   }
   slot->node().SetActive(true);
+  FixDividers();
   StartRoutine(RevealSoon(slot));
   slot->Animate("AssetRemove");  // an empty place, until the item arrives
 }
