@@ -56,6 +56,8 @@ std::vector<const Shape*> Library::ShapesMatching(const AssetName& pattern) cons
 }
 
 Json Library::SvgBeside(const std::string& file) const {
+  const std::string namesake = fs::path(file).replace_extension(".svg");
+  if (drawings.contains(namesake)) return "/" + namesake;
   const std::string pattern = PathFrom(file, "*.svg");
   Json only;
   for (const auto& [path, drawing] : drawings) {

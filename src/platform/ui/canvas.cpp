@@ -72,7 +72,7 @@ class Sorter {
 }  // namespace
 
 REGISTER(Canvas) {
-  FIELDS(camera, sortingLayer, sortingOrder, referenceWidth, planeDistance);
+  FIELDS(camera, sortingLayer, sortingOrder, referenceWidth, referenceHeight, planeDistance);
   type.Require("a canvas needs a width", [](const Canvas& canvas) { return canvas.referenceWidth > 0; });
 }
 
@@ -108,13 +108,14 @@ Ref<Camera> Canvas::ViewCamera() {
 void Canvas::FitToCamera() {
   const Ref<Camera> view = ViewCamera();
   const float aspect = view ? view->Aspect() : Screen::Aspect();
-  node().GetOrAdd<UiRect>()->SetSizeDelta({referenceWidth, referenceWidth / aspect});
+  const float width = referenceHeight > 0 ? referenceHeight * aspect : referenceWidth;
+  node().GetOrAdd<UiRect>()->SetSizeDelta({width, width / aspect});
   if (!view) return;
   const Vec3 position = view->ViewportToWorld({0.5f, 0.5f, planeDistance});
   const Vec3 outerScale = node().Parent() ? node().Parent()->WorldScale() : Vec3(1);
   node().SetPosition(position);
   node().SetWorldRotation(view->node().WorldRotation());
-  node().SetLocalScale(view->ViewSize().x / referenceWidth / outerScale);
+  node().SetLocalScale(view->ViewSize().x / width / outerScale);
 }
 
 Rect Canvas::SafeRect() {

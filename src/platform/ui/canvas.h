@@ -18,6 +18,8 @@ class Canvas final : public Component {
   SortingLayer sortingLayer = SortingLayer::UI;
   int sortingOrder = 0;
   float referenceWidth = 2688;
+  /// When set, the canvas is this many pixels high instead, and so keeps in step with things in the room.
+  float referenceHeight = 0;
   /// How far in front of the camera it stands.
   float planeDistance = 1;
   /// For a canvas that is drawn to a texture: turns a point of the screen into a pixel of that texture, or into nothing
