@@ -10,6 +10,9 @@ class GameServicesController : public Component {
   static void Describe(Type<GameServicesController>& type);
   static inline Ref<GameServicesController> instance;
 
+  void Initialize(bool /*showLogin*/) {}
+  void ShowLeaderboard() {}
+  void ShowAchievements() {}
   void ItemCollected() {}
   void MiniGameCompleted() {}
   void LevelComplete() {}
