@@ -144,10 +144,14 @@ void UIManager::CloseShop() {
 DialogIDs UIManager::DialogBeforeShop() const {
   using enum ButtonAction::ShopOpenedFrom;
   switch (shopOpenedFrom) {
-    case MainMenu: return DialogIDs::MainMenu;
-    case GamePlay: return DialogIDs::GamePlayMenu;
-    case LastOpenedDialog: return tempLastDialog;
-    case TimeSUp: return DialogIDs::TimeSUpDialog;
+    case MainMenu:
+      return DialogIDs::MainMenu;
+    case GamePlay:
+      return DialogIDs::GamePlayMenu;
+    case LastOpenedDialog:
+      return tempLastDialog;
+    case TimeSUp:
+      return DialogIDs::TimeSUpDialog;
   }
   throw std::out_of_range("the shop was opened from no known place");
 }

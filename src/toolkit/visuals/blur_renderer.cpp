@@ -32,6 +32,13 @@ void BlurRenderer::Start() {
   ShowBlur();
 }
 
+void BlurRenderer::LateUpdate() {
+  const Ref<Camera> main = Camera::Main();
+  if (!main || blurMaterial->color.a == 0) return;
+  blurCamera->node().SetPosition(main->node().Position());
+  blurCamera->orthographicSize = main->orthographicSize;
+}
+
 void BlurRenderer::ShowBlur() {
   if (!blurActive) Switch(true);
 }

@@ -23,6 +23,8 @@ class BlurRenderer final : public Component {
 
  private:
   void Start() override;
+  /// Keeps the blur camera on the view of the main one.
+  void LateUpdate() override;
   void Switch(bool on);
   Routine FadeTo(float alpha);
 
