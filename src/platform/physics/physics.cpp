@@ -30,6 +30,7 @@ struct World {
 };
 
 Static<World> world;
+Ref<Node> untouchable;
 
 bool IsInMask(const Node& node, uint32_t mask) {
   return mask == Physics::kAllLayers || (node.layer >= 0 && node.layer < kLayerCount && (mask >> node.layer & 1));
@@ -90,10 +91,15 @@ void Physics::Remove(Collider& collider) {
   }
 }
 
+void Physics::SetUntouchable(Ref<Node> branch) { untouchable = branch; }
+
+bool Physics::IsUntouchable(const Node& node) { return untouchable && node.IsWithin(*untouchable); }
+
 Hit Physics::PointCast(Vec2 worldPoint, uint32_t layerMask) {
   Collider* front = nullptr;
   world->colliders.ForEach([&](Collider& collider) {
     if (!IsInMask(collider.node(), layerMask) || !collider.Contains(worldPoint)) return;
+    if (IsUntouchable(collider.node())) return;
     if (!front || IsInFront(collider.node(), front->node())) front = &collider;
   });
   return front ? Hit{front->node(), front, worldPoint} : Hit{};

@@ -52,6 +52,10 @@ class Physics {
   /// Bit n of `layerMask` admits the nodes of layer n.
   static Hit PointCast(Vec2 worldPoint, uint32_t layerMask = kAllLayers);
 
+  /// Point casts pass through this one branch of the scene; empty for none.
+  static void SetUntouchable(Ref<Node> branch);
+  static bool IsUntouchable(const Node& node);
+
   /// For the loop.
   static void ReportContacts();
   static void ReportTouches();

@@ -218,6 +218,16 @@ void RoutineHandle::Finish() const {
   if (!std::exchange(run->executing, true)) run->Conclude();
 }
 
+bool RoutineHandle::SkipFrame() const {
+  if (!IsRunning() || run->executing) return false;
+  run->realDeadline -= kDeltaTime;
+  if (--run->dueFrame > Time::Frame()) return true;
+  if (run->conditional && run->awaited.IsRunning()) return run->awaited.SkipFrame();  // whose end wakes this one
+  if (run->conditional && run->until && run->until->finish) Guarded(run->host, std::function(run->until->finish));
+  if (IsRunning() && (!run->conditional || run->ConditionHolds())) run->Resume();
+  return true;
+}
+
 void RoutineHandle::Wake() const {
   if (IsRunning() && !run->executing) run->Resume();
 }

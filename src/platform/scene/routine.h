@@ -78,6 +78,9 @@ class RoutineHandle {
   /// Runs it to its end now: every wait returns at once and counts as a frame, and what it awaits finishes too.
   /// A routine that is executing finishes as soon as it reaches its next wait.
   void Finish() const;
+  /// Lets one frame pass for it alone, now: the way to finish several routines and keep their order in time. A tween
+  /// that it awaits completes. A routine that is executing is left alone, and gives false.
+  bool SkipFrame() const;
 
   bool await_ready() const { return !IsRunning(); }
   void await_suspend(Routine::Frame waiter) const;

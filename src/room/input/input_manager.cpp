@@ -46,7 +46,8 @@ void InputManager::Start() {
 template <class F>
 void InputManager::ForEachMiniGame(F call) {
   for (int i = 0; i < miniGameInputControllers.Count(); ++i) {
-    if (MiniGameInputController* game = miniGameInputControllers[i].Get()) Guarded(game, [&] { call(*game); });
+    MiniGameInputController* game = miniGameInputControllers[i].Get();
+    if (game && !Physics::IsUntouchable(game->node())) Guarded(game, [&] { call(*game); });
   }
 }
 

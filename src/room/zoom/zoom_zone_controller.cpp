@@ -134,7 +134,9 @@ void ZoomZoneController::Add(ZoomZoneClickObject& zone) {
 void ZoomZoneController::CloseLastZoomZone(bool isActiveZoomZone) {
   if (!isSomethingOpened() || moving || blockClosingZoomZone) return;
   Log("Closing zoom zone {}", GetOpenedZoomZoneId());
+  moving = true;  // a puzzle that is won as it winds up may ask for this very close
   zoomZoneClosing.Raise();
+  moving = false;
   StartFade(FadeOutSprites(materials[OpenCount() - 1]));
   zoomZones.back()->Close(isActiveZoomZone);
   if (isSomethingOpened()) zoomZones.back()->Refresh();
