@@ -41,6 +41,18 @@ void Drag(Session& session, Vec2 from, Vec2 to, double seconds) {
   Release(session);
 }
 
+void Shake(Session& session, Vec2 point) {
+  constexpr int kStrokes = 8;
+  constexpr Vec2 kStroke{40, 0};
+  Press(session, point);
+  for (int stroke = 1; stroke <= kStrokes; ++stroke) {
+    InputFeed::Move(stroke % 2 == 1 ? point + kStroke : point);
+    session.DeliverInput();
+  }
+  MoveTo(session, point, kDragSeconds);  // at rest, so that the room does not glide on
+  Release(session);
+}
+
 void Pinch(Session& session, Vec2 center, float pixels) {
   InputFeed::Pinch(center, pixels);
   session.DeliverInput();

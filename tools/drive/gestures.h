@@ -15,6 +15,8 @@ void Release(Session& session);
 
 void Tap(Session& session, Vec2 point);
 void Drag(Session& session, Vec2 from, Vec2 to, double seconds = kDragSeconds);
+/// Strokes from side to side, with no pause between them.
+void Shake(Session& session, Vec2 point);
 /// Two fingers move that far apart, or together if negative.
 void Pinch(Session& session, Vec2 center, float pixels);
 void PressBack(Session& session);
