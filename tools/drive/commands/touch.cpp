@@ -66,9 +66,7 @@ COMMAND("move", "TARGET [DURATION]", "moves the finger that is down") {
 
 COMMAND("release", "", "lifts it") { Release(session); }
 
-COMMAND("shake", "TARGET", "wiggles a finger on it") {
-  Shake(session, Touchable(session, args.Word()));
-}
+COMMAND("shake", "TARGET", "wiggles a finger on it") { Shake(session, Touchable(session, args.Word())); }
 
 COMMAND("pinch", "TARGET LENGTH", "spreads two fingers by that many screen heights; negative closes them") {
   const Vec2 center = Shown(session, args.Word());
