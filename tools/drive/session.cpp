@@ -107,7 +107,10 @@ void Session::Quit() {
 void Session::EnsureRunning() {
   if (game) return;
   if (launches > 0) Fail("the game is not running");
-  Run(files.empty() ? "launch" : OpeningLine(files.front()));
+  const std::string opening = files.empty() ? "launch" : OpeningLine(files.front());
+  if (Args args(opening); args.Take("puzzle"))
+    RunAtEnd(fmt::format("check-board {} \"{}\"", args.Word(), files.front().string()));
+  Run(opening);
 }
 
 void Session::Tick(int count) {

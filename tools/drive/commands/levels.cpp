@@ -16,7 +16,7 @@ using namespace room;
 using Levels = List<Shared<SingleLevel>>;
 
 constexpr const char* kGameScene = "scenes/game.json";
-constexpr std::string_view kPuzzleLevel = "Puzzle_";
+constexpr std::string_view kBoardPrefix = "Board_";
 constexpr double kLongestLoad = 30;
 
 List<std::string> chosenLevels;  // in place of the game's own, at every launch
@@ -26,9 +26,11 @@ Levels GameLevels() { return *LoadRecord<Levels>("records/levels.json#levels"); 
 
 /// One of the game's levels, a puzzle's bare room, or the "level" record of a file of the tests' content.
 Shared<SingleLevel> LevelNamed(const std::string& name) {
-  if (name.starts_with(kPuzzleLevel)) return LoadRecord<SingleLevel>("tests/puzzles/bare_rooms.json#" + name);
   for (const auto& level : GameLevels()) {
     if (level->levelName == name) return level;
+  }
+  if (name.starts_with(kBoardPrefix)) {
+    return LoadRecord<SingleLevel>(fmt::format("tests/boards/{}.json#level", name.substr(kBoardPrefix.size())));
   }
   for (const auto& file : std::filesystem::recursive_directory_iterator(ContentDirectory() / "tests")) {
     if (file.path().extension() != ".json") continue;
@@ -124,13 +126,6 @@ COMMAND("level", "NAME", "launches as a player who has just reached that level, 
     return Finding{LevelManager::instance->singleLevel == level && !*LevelManager::isCurrentlyLoadingLevel,
                    "the level has not loaded"};
   });
-}
-
-COMMAND("puzzle", "NAME", "opens that puzzle alone in a bare room; the script must end with it won") {
-  session.Run(fmt::format("level {}{}", kPuzzleLevel, args.Word()));
-  session.Run("tap bare_view");
-  session.Run("wait field bare_view/Content:scale 1,1");
-  session.RunAtEnd("wait reaction solve");
 }
 
 CONDITION("level", "COMPARISON", "the name of the level that is loaded; \"\" during a load") {

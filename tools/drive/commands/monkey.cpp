@@ -17,12 +17,15 @@ namespace {
 constexpr float kDragShare = 0.25f, kPinchShare = 0.03f, kBackShare = 0.04f;
 /// How many touches are aimed at something that takes them.
 constexpr float kAimedShare = 0.75f;
+/// How much of the screen a caged monkey reaches at random: not the buttons around the edge.
+constexpr float kCageShare = 0.6f;
 constexpr float kLongestDragSeconds = 0.8f, kLongestPauseSeconds = 0.4f;
 
 class Monkey {
  public:
   /// It draws from a source of its own, so that the game's chance is the same with and without it.
-  explicit Monkey(Session& session) : session(session), chance(session.options.seed + Time::Frame()) {}
+  Monkey(Session& session, Ref<Node> cage)
+      : session(session), cage(cage), chance(session.options.seed + Time::Frame()) {}
 
   void Move() {
     const Vec2 point = SomePoint();
@@ -30,6 +33,8 @@ class Monkey {
     if (roll < kDragShare) {
       const Vec2 to = SomePoint();
       Drag(session, point, to, Fraction() * kLongestDragSeconds);
+    } else if (cage) {
+      Tap(session, point);
     } else if (roll < kDragShare + kPinchShare) {
       Pinch(session, point, (Fraction() - 0.5f) * Screen::Size().y);
     } else if (roll < kDragShare + kPinchShare + kBackShare) {
@@ -46,7 +51,7 @@ class Monkey {
   Vec2 SomePoint() {
     const Rect screen{Vec2(0), Screen::Size()};
     List<Vec2> points;
-    SceneRoot().Walk(Search::ActiveOnly, [&](const Node& node) {
+    (cage ? *cage : SceneRoot()).Walk(Search::ActiveOnly, [&](const Node& node) {
       const Collider* collider = node.First<Collider>();
       const auto point = node.First<PointerListener>() ? ScreenPointOf(node)
                          : collider                    ? ScreenPoint(node, collider->center)
@@ -54,19 +59,22 @@ class Monkey {
       if (point && screen.Contains(*point)) points.push_back(*point);
     });
     if (!points.empty() && Fraction() < kAimedShare) return points[chance() % points.size()];
-    return screen.max * Vec2{Fraction(), Fraction()};
+    const Rect area = cage ? Rect::Centered(screen.Center(), screen.Size() * kCageShare) : screen;
+    return area.min + area.Size() * Vec2{Fraction(), Fraction()};
   }
 
   Session& session;
+  Ref<Node> cage;
   std::mt19937 chance;
 };
 
 }  // namespace
 
-COMMAND("monkey", "DURATION", "random taps, drags, pinches and back keys for that much game time") {
+COMMAND("monkey", "DURATION [PATH]", "random taps, drags, pinches and back keys; or taps and drags within that node") {
   session.EnsureRunning();
-  Monkey monkey(session);
-  for (const double end = Time::SimulatedSeconds() + args.Duration(); Time::SimulatedSeconds() < end;) {
+  const double end = Time::SimulatedSeconds() + args.Duration();
+  Monkey monkey(session, args.Empty() ? nullptr : &NodeAt(args.Word()));
+  while (Time::SimulatedSeconds() < end) {
     monkey.Move();
     if (Device::QuitRequested()) session.Run("relaunch");
   }
