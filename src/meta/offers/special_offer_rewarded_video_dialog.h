@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game.h"
+
+namespace meta {
+
+// PENDING: the offer that a video pays for.
+class SpecialOfferRewardedVideoDialog : public Component {
+ public:
+  enum class SpecialOfferRewardedVideoType { Non_watchers, Backup_offer_Level_Done, Backup_offer_GamePlay };
+
+  static inline Static<SpecialOfferRewardedVideoType> rewardedVideoType;
+};
+
+}  // namespace meta
