@@ -1,4 +1,4 @@
-#include "locations/location_50_03_toggle_buttons.h"
+#include "locations/late/location_50_03_toggle_buttons.h"
 
 #include "platform/graphics/sprite_renderer.h"
 
