@@ -1,8 +1,15 @@
 #include "app/back_ends.h"
 
+#include "platform/online/local/local_analytics.h"
+#include "platform/online/local/local_review.h"
+
 namespace app {
 
-// PENDING: each service adds the line that installs its local back end.
-void InstallBackEnds() {}
+using namespace platform;
+
+void InstallBackEnds() {
+  Analytics::Install(std::make_unique<LocalAnalytics>());
+  Review::Install(std::make_unique<LocalReview>());
+}
 
 }  // namespace app

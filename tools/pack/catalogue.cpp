@@ -6,6 +6,8 @@
 namespace pack {
 namespace {
 
+constexpr const char *kSoundLabels = "soundLabels", *kMusicLabels = "musicLabels";
+
 Json CheckedLabels(const Json& labels) {
   const auto isText = [](const Json& label) { return label.is_string(); };
   if (!labels.is_array() || !std::all_of(labels.begin(), labels.end(), isText))
@@ -15,7 +17,7 @@ Json CheckedLabels(const Json& labels) {
 
 void GatherWords(const Json& value, std::set<std::string>& words) {
   if (value.is_string()) {
-    for (std::string& word : Split(value.get_ref<const std::string&>(), " (),:#")) words.insert(std::move(word));
+    for (std::string& word : Split(value.get_ref<const std::string&>(), " (),:#=")) words.insert(std::move(word));
   } else if (value.is_structured()) {
     for (const Json& inner : value) GatherWords(inner, words);
   }
@@ -33,18 +35,18 @@ void Catalogue::AddDocument(const std::string& file, Json& document) {
       if (!item.contains("source")) item["source"] = file;
     }
   }
-  if (document.contains("soundLabels")) {
-    listed.soundLabels = CheckedLabels(Take(document, "soundLabels"));
-    GatherWords(document, listed.words);
+  for (const char* member : {kSoundLabels, kMusicLabels}) {
+    if (document.contains(member)) listed.lentLabels[member] = CheckedLabels(Take(document, member));
   }
+  if (!listed.lentLabels.empty()) GatherWords(document, listed.words);
   const std::lock_guard lock(mutex);
   files[file] = std::move(listed);
 }
 
 void Catalogue::AddSound(const std::string& file, const std::string& name, const Json& labels) {
   const std::lock_guard lock(mutex);
-  if (labels.is_null()) {
-    unlabelledSounds.emplace(file, name);
+  if (labels.is_null() || labels == kMusicLabels) {
+    unlabelledSounds.emplace(file, name, labels.is_null() ? kSoundLabels : kMusicLabels);
   } else {
     files[file].entries.push_back({file + "#" + name, "Sound", CheckedLabels(labels)});
   }
@@ -65,9 +67,10 @@ Json Catalogue::ToJson(bool ofTests) const {
   for (const auto& [path, file] : files) {
     if (path.starts_with("tests/") != ofTests) continue;
     std::ranges::for_each(file.entries, add);
-    for (const auto& [soundFile, name] : unlabelledSounds) {
+    for (const auto& [soundFile, name, member] : unlabelledSounds) {
       const bool isVisible = ofTests || !soundFile.starts_with("tests/");
-      if (isVisible && file.words.contains(name)) add({soundFile + "#" + name, "Sound", file.soundLabels});
+      if (!isVisible || !file.words.contains(name) || !file.lentLabels.contains(member)) continue;
+      add({soundFile + "#" + name, "Sound", file.lentLabels.at(member)});
     }
   }
   return {{"entries", entries}, {"bundles", ofTests ? Json::object() : Json(bundles)}};

@@ -29,13 +29,14 @@ class Catalogue {
   };
   struct File {
     std::vector<Entry> entries;
-    Json soundLabels;
-    std::set<std::string> words;  // that it mentions, if it has sound labels
+    std::map<std::string, Json> lentLabels;  // its "soundLabels" and "musicLabels"
+    std::set<std::string> words;             // that it mentions, if it lends labels
   };
 
   std::mutex mutex;
   std::map<std::string, File> files;
-  std::set<std::pair<std::string, std::string>> unlabelledSounds;  // file and name
+  /// File, name, and which of a document's labels it borrows.
+  std::set<std::tuple<std::string, std::string, std::string>> unlabelledSounds;
   std::map<std::string, Json> bundles;
 };
 

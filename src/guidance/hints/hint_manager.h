@@ -13,6 +13,7 @@ class HintManager : public Component {
   enum class HintBlockReason { MouseDown, DialogOpen, Default };
 
   void Setup() {}
+  std::string GetNextCondition() const { return {}; }
   void TasksChanged(bool /*tut*/) {}
   void StopAndHoldHint(HintBlockReason) {}
   void RemoveBlockReason(HintBlockReason) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "meta/economy/purchasable_item.h"
 
 namespace meta {
 
@@ -21,6 +22,7 @@ class SpecialOfferController : public Component {
   void ZeroCoinsHints() {}
 
   SpecialOfferOrigin specialOfferOrigin = SpecialOfferOrigin::Default;
+  Shared<SpecialOfferItem> s_offer_rv_non_watchers, bckup_rv_offer;
 };
 
 }  // namespace meta

@@ -14,6 +14,8 @@ class GameServicesController : public Component {
   void ShowLeaderboard() {}
   void ShowAchievements() {}
   void ItemCollected() {}
+  void HintUsed() {}
+  void SkipUsed() {}
   void MiniGameCompleted() {}
   void LevelComplete() {}
   void AllLevelsCompleted() {}

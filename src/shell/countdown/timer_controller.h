@@ -14,7 +14,7 @@ class TimerController : public Component {
 
   static inline Static<Event<int, int>> timerRefresh;
   static inline Static<Event<TimeSpan>> timerStart;
-  static inline Static<Event<>> timerStop, timerReset, timerTutorial, activateDialogCheck;
+  static inline Static<Event<>> timerStop, timerContinueLevel, timerReset, timerTutorial, activateDialogCheck;
   static inline Static<Event<Shared<room::SingleLevel>>> levelStart;
 
  private:

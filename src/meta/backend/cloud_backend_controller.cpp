@@ -1,0 +1,18 @@
+#include "meta/backend/cloud_backend_controller.h"
+
+#include "meta/economy/economy_manager.h"
+
+namespace meta {
+
+REGISTER(CloudBackendController) {}
+
+void CloudBackendController::Awake() {
+  instance = this;
+  firebaseLogEnabled = true;
+}
+
+void CloudBackendController::Start() {
+  if (EconomyManager::instance) EconomyManager::instance->inventory->LoadInventory();
+}
+
+}  // namespace meta

@@ -1,0 +1,56 @@
+#include "meta/economy/user_inventory.h"
+
+#include <climits>
+
+#include "meta/backend/cloud_backend_controller.h"
+#include "platform/storage/prefs.h"
+#include "services/analytics/event_logging_controller.h"
+
+namespace meta {
+
+constexpr const char* kWalletKey = "LocalUserInventory";
+
+REGISTER(UserInventory) { FIELDS(coinsBalance, hintsBalance, skipsBalance, adsAreRemoved, secondsInGame); }
+
+void UserInventory::AddCoins(int amount) {
+  Log("inventory coins added: {}", amount);
+  Add(coinsBalance, amount);
+}
+
+bool UserInventory::TryToSpendCoins(int amount, std::string_view onWhat) {
+  if (HasCoins(amount)) services::EventLoggingController::CoinsSpent(onWhat, amount, coinsBalance);
+  return TryToSpend(coinsBalance, amount);
+}
+
+void UserInventory::Add(int& balance, int64_t amount) {
+  balance = static_cast<int>(std::clamp<int64_t>(balance + amount, INT_MIN, INT_MAX));
+  SaveInventory();
+}
+
+bool UserInventory::TryToSpend(int& balance, int amount) {
+  if (balance < amount) return false;
+  Add(balance, -int64_t{amount});
+  return true;
+}
+
+void UserInventory::SaveInventory() const { Prefs::SetString(kWalletKey, GetJson()); }
+
+bool UserInventory::LoadStored() {
+  if (!Prefs::Has(kWalletKey)) return false;
+  LoadFromJson(Prefs::GetString(kWalletKey));
+  return true;
+}
+
+void UserInventory::LoadInventory() {
+  if (LoadStored()) return;
+  const auto backend = CloudBackendController::instance;
+  if (backend && backend->remoteDataFetched && !backend->userInventoryDefaultsJson.empty()) {
+    LoadFromJson(backend->userInventoryDefaultsJson);
+  }
+  SaveInventory();
+}
+
+std::string UserInventory::GetJson() const { return ToJson(*this); }
+bool UserInventory::LoadFromJson(std::string_view text) { return OverwriteFromJson(*this, text); }
+
+}  // namespace meta

@@ -1,0 +1,7 @@
+#include "meta/store/my_iap_manager.h"
+
+namespace meta {
+
+REGISTER(MyIAPManager) {}
+
+}  // namespace meta
