@@ -9,7 +9,7 @@ namespace pack {
 namespace {
 
 // Part of the cache key: change it whenever the same SVG would be packed differently.
-constexpr char kFormat[] = "drawing 1\n";
+constexpr char kFormat[] = "drawing 2\n";
 
 Shape ReadShape(const std::string& id, const Json& entry) {
   return {.id = id,
@@ -18,7 +18,7 @@ Shape ReadShape(const std::string& id, const Json& entry) {
           .order = entry["order"],
           .at = entry["at"],
           .center = entry["center"],
-          .size = entry["size"],
+          .size = entry.value("drawnSize", entry["size"]),
           .points = entry.value("points", std::vector<Point>{})};
 }
 

@@ -66,6 +66,23 @@ void Trim(Bitmap& picture, Box& box, double density) {
   picture = std::move(trimmed);
 }
 
+/// Whether it fills its box, as a backdrop, tile or swatch does, which must meet its neighbours without a seam.
+bool IsBlock(const Bitmap& picture) {
+  const int right = picture.width - 1, bottom = picture.height - 1;
+  return picture.At(0, 0) && picture.At(right, 0) && picture.At(0, bottom) && picture.At(right, bottom);
+}
+
+/// Adds a clear pixel, into which a turned sprite's edge can fade, on each side that `view` has not cut off.
+void AddMargin(Bitmap& picture, Box& box, const Box& view, double density) {
+  const auto margin = [&](double room) { return room * density > 0.5 ? 1 : 0; };
+  const int left = margin(box.x - view.x), right = margin(view.x + view.width - box.x - box.width);
+  const int top = margin(box.y - view.y), bottom = margin(view.y + view.height - box.y - box.height);
+  Bitmap wider(left + picture.width + right, top + picture.height + bottom);
+  for (int y = 0; y < picture.height; ++y) std::copy_n(&picture.At(0, y), picture.width, &wider.At(left, top + y));
+  box = {box.x - left / density, box.y - top / density, wider.width / density, wider.height / density};
+  picture = std::move(wider);
+}
+
 class Renderer {
  public:
   explicit Renderer(const std::string& svg) {
@@ -155,14 +172,19 @@ class Renderer {
     Box box = fixed.empty() ? AreaAround(Measure(element).ink) : Box{fixed[0], fixed[1], fixed[2], fixed[3]};
     Bitmap picture = Draw(element, box, density);
     if (fixed.empty()) Trim(picture, box, density);
+    Json sprite = Geometry(element, box, order);
+    if (fixed.empty() && !element.attribute("data-slice") && !IsBlock(picture)) AddMargin(picture, box, view, density);
     if (std::max(picture.width, picture.height) > Atlas::kLargestPicture) {
       Refuse("it is over {} pixels across; lower its data-density", Atlas::kLargestPicture);
     }
     pictures.push_back(std::move(picture));
 
-    Json sprite = Geometry(element, box, order);
+    // Documents measure what is drawn; only the quad has the margin.
+    const Json quad = Geometry(element, box, order);
+    sprite["drawnSize"] = sprite["size"];
+    sprite["size"] = quad["size"];
     const auto fraction = [&](int axis) {
-      const double fromCenter = sprite["at"][axis].get<double>() - sprite["center"][axis].get<double>();
+      const double fromCenter = sprite["at"][axis].get<double>() - quad["center"][axis].get<double>();
       return Number(0.5 + fromCenter / sprite["size"][axis].get<double>());
     };
     sprite["pivot"] = Json{fraction(0), fraction(1)};

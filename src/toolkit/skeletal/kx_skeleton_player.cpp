@@ -41,6 +41,12 @@ void KxSkeletonPlayer::StartFromFrameAndApplyAnim(float frame) {
   Apply();
 }
 
+void KxSkeletonPlayer::WearSkin(const std::string& skin) {
+  GetSkeleton().SetSkin(skin);
+  GetSkeleton().ResetSlots();
+  Apply();
+}
+
 Routine KxSkeletonPlayer::FadeIn(float fadeSpeed) {
   Alpha() = 0;
   while (Alpha() < 1) {

@@ -18,6 +18,8 @@ class KxSkeletonPlayer final : public SkeletonPlayer {
   /// Starts the current animation, at full opacity. There are 30 frames to the second.
   void StartFromFrame(float frame);
   void StartFromFrameAndApplyAnim(float frame);
+  /// Changes the skin and shows it at once.
+  void WearSkin(const std::string& skin);
   void StopAnimation() { Tracks().timeScale = 0; }
   void ResumeAnimation() { Tracks().timeScale = 1; }
 
