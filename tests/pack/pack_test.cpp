@@ -137,7 +137,7 @@ TEST_F(PackTest, ArtIsPlacedRelativeToItsParent) {
   EXPECT_THAT(sprites["wall"]["size"], ElementsAre(8, 6));
   EXPECT_THAT(sprites["wall"]["border"], ElementsAre(0.1, 0.4, 0.3, 0.2));
   EXPECT_THAT(sprites["box"]["pivot"], ElementsAre(0, 0));
-  EXPECT_EQ(sprites["key"]["rect"][2], 80);
+  EXPECT_EQ(sprites["key"]["rect"][2], 82);  // a clear pixel on each side, which the block `box` goes without
 }
 
 TEST_F(PackTest, RestIsWhatNothingElseNames) {

@@ -97,6 +97,7 @@ const std::map<std::string, Function> kFunctions = {
     {"number", {1, [](Call call) { return Number(std::stod(call.Text(0))); }}},
     {"type", {1, [](Call call) { return Json(call[0].type_name()); }}},
     {"at", {1, [](Call call) { return Json(call.Art().at); }}},
+    {"center", {1, [](Call call) { return Json(call.Art().center); }}},
     {"size", {1, [](Call call) { return Json(call.Art().size); }}},
     {"points", {1, Points}},
     {"arts", {1, Arts}},

@@ -110,12 +110,12 @@ void AddTrack(const Rig& rig, Rig::Animation& animation, const Timeline::Track& 
   }
 }
 
-void RepeatCues(const Rig::Animation& layer, float length, Rig::Animation& animation) {
+void RepeatCues(const Rig::Animation& layer, float start, float length, Rig::Animation& animation) {
   const int rounds = layer.duration > 0 ? static_cast<int>(std::ceil(length / layer.duration - kTimeTolerance)) : 1;
   for (int round = 0; round < rounds; ++round) {
     for (const Rig::Animation::Cue& cue : layer.cues) {
       const float time = static_cast<float>(round) * layer.duration + cue.time;
-      if (time <= length) InsertInTime(animation.cues, {time / animation.speed, cue.name});
+      if (time <= length) InsertInTime(animation.cues, {(start + time) / animation.speed, cue.name});
     }
   }
 }
@@ -124,22 +124,30 @@ Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const Read
   Rig::Animation animation{.name = name, .speed = reader.Member("speed").As<std::optional<float>>().value_or(1)};
   if (animation.speed <= 0) reader.Refuse("the speed must be above 0");
 
-  float longestLayer = 0;
-  const Reader with = reader.Member("with");
+  float layersLength = 0;
+  animation.inTurn = reader.json.Find("inTurn") != nullptr;
+  const char* layersKey = animation.inTurn ? "inTurn" : "with";
+  const Reader with = reader.Member(layersKey);
   for (int i = 0; !with.json.IsNull() && i < with.Count(); ++i) {
     const int layer = rig.AnimationIndex(with.Item(i).As<std::string>());
     if (layer < 0) with.Item(i).Refuse("no earlier animation has this name");
     animation.layers.push_back(layer);
-    longestLayer = std::max(longestLayer, rig.animations[layer].duration);
+    const float duration = rig.animations[layer].duration;
+    layersLength = animation.inTurn ? layersLength + duration : std::max(layersLength, duration);
   }
 
-  const Timeline timeline = Timeline::Read(reader, {"with", "speed"}, longestLayer);
+  const Timeline timeline = Timeline::Read(reader, {layersKey, "speed"}, layersLength);
   animation.duration = timeline.length / animation.speed;
   for (const Timeline::Track& track : timeline.tracks) AddTrack(rig, animation, track, reader.Member(track.name));
   for (const Timeline::Cue& cue : timeline.cues) {
     animation.cues.push_back({cue.time / animation.speed, reader.With(cue.what).As<std::string>()});
   }
-  for (const int layer : animation.layers) RepeatCues(rig.animations[layer], timeline.length, animation);
+  float start = 0;
+  for (const int index : animation.layers) {
+    const Rig::Animation& layer = rig.animations[index];
+    RepeatCues(layer, start, animation.inTurn ? layer.duration : timeline.length, animation);
+    if (animation.inTurn) start += layer.duration;
+  }
   return animation;
 }
 

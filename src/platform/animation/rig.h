@@ -52,6 +52,7 @@ struct Rig {
     float duration = 0;  // in seconds, as it plays
     float speed = 1;     // tracks and swaps are timed before it, cues after it
     List<int> layers;    // earlier animations that lie under this one and repeat
+    bool inTurn = false;  // the layers follow one another instead
     List<Track> tracks;
     List<Swap> swaps;
     List<Cue> cues;

@@ -71,7 +71,17 @@ void Skeleton::BeginPose() {
 
 void Skeleton::Pose(const Rig::Animation& animation, float time) {
   time *= animation.speed;
-  for (const int index : animation.layers) Pose(rig->animations[index], TimeInLayer(rig->animations[index], time));
+  float start = 0;
+  for (const int& index : animation.layers) {
+    const Rig::Animation& layer = rig->animations[index];
+    if (!animation.inTurn) {
+      Pose(layer, TimeInLayer(layer, time));
+    } else if (time < start + layer.duration || &index == &animation.layers.back()) {
+      Pose(layer, std::min(time - start, layer.duration));
+      break;
+    }
+    start += layer.duration;
+  }
   for (const Rig::Animation::Track& track : animation.tracks) Key(track, time);
   for (const Rig::Animation::Swap& swap : animation.swaps) {
     if (swap.time > time + kTimeTolerance) break;
