@@ -49,9 +49,9 @@ struct Rig {
     };
 
     std::string name;
-    float duration = 0;  // in seconds, as it plays
-    float speed = 1;     // tracks and swaps are timed before it, cues after it
-    List<int> layers;    // earlier animations that lie under this one and repeat
+    float duration = 0;   // in seconds, as it plays
+    float speed = 1;      // tracks and swaps are timed before it, cues after it
+    List<int> layers;     // earlier animations that lie under this one and repeat
     bool inTurn = false;  // the layers follow one another instead
     List<Track> tracks;
     List<Swap> swaps;

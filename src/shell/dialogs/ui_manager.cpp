@@ -171,7 +171,11 @@ Routine UIManager::CharacterIntro() {
   while (*LoadingPanel::loadingShown) co_await NextFrame();
   showDialog.Raise(DialogIDs::Cinematic);
   closeDialog.Raise(DialogIDs::GamePlayMenu);
-  // PENDING: the mixer's switch to game play, and the characters' intros.
+  // PENDING: the mixer's switch to game play.
+  if (const auto character = KX_CharacterHelper::instance) {
+    character->CallForIntroAnimations();
+    character->CallForIntroSecondaryCharacter();
+  }
 }
 
 Routine UIManager::ReturnToGameplay(float delay) {
@@ -192,7 +196,7 @@ void UIManager::CutIntroGoToLevel() {
   LoadingPanel::instance->playIntro = false;
   // PENDING: the mixer's switch to game play.
   closeDialog.Raise(DialogIDs::Cinematic);
-  // PENDING: the cut of the characters' intros.
+  if (const auto character = KX_CharacterHelper::instance) character->CutIntroAnimsToLevelStart();
   showDialog.Raise(DialogIDs::GamePlayMenu);
 }
 
