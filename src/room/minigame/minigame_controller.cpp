@@ -65,6 +65,7 @@ Routine MinigameController::EnableMiniGameCo(Ref<MinigameObject> minigameObject)
   while (minigameObject && !minigameObject->node().IsActive()) co_await NextFrame();
   if (!minigameObject) co_return;  // its level is gone
   minigameObject->isActive = true;
+  minigameObject->isSkipped = false;
   if (!minigameObject->isInScene) minigameObject->AnnounceOpen();
 }
 

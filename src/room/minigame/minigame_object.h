@@ -46,6 +46,8 @@ class MinigameObject final : public InteractableObject {
   bool isInScene = false;
   bool registerOnEnable = false;
   bool hintPlaying = false;
+  /// A skip was used on it since it was last opened for play.
+  bool isSkipped = false;
 
  private:
   void OnEnable() override;
