@@ -1,0 +1,44 @@
+// Written hints for mini-games.
+#pragma once
+
+#include "game.h"
+#include "shell/localization/scriptable_text.h"
+
+namespace guidance {
+
+/// Shows the hints of the loaded level's open view, and closes itself at once when there are none.
+class MiniGamesHintDialog final : public Component {
+ public:
+  struct MiniGamesHintsTexts {
+    static void Describe(Type<MiniGamesHintsTexts>& type);
+    Ref<Node> MiniGamesHintText;
+    std::string level_name;  // in any letter case
+    std::string zoom_zone_id;
+  };
+
+  static void Describe(Type<MiniGamesHintDialog>& type);
+
+ private:
+  void OnEnable() override;
+  bool ShowBoardHint(const std::string& zoneId) const;
+
+  List<MiniGamesHintsTexts> miniGamesHintTextses;
+  Ref<shell::LocalizeMe> boardText;  // shows the `WrittenHint` of a board
+};
+
+/// Gives a puzzle board its entry in that dialog, in whichever level and view it stands: "WrittenHint": "sudoku.hint".
+struct WrittenHint final : Component {
+  static void Describe(Type<WrittenHint>& type);
+  Shared<shell::ScriptableText> text;
+};
+
+/// Shows its second child in Spanish, and its first in every other language.
+class MiniGamesHintTempVartoLang final : public Component {
+ public:
+  static void Describe(Type<MiniGamesHintTempVartoLang>& type);
+
+ private:
+  void OnEnable() override;
+};
+
+}  // namespace guidance
