@@ -31,7 +31,7 @@ void MiniGamesHintDialog::OnEnable() {
   const std::string zoneId = ZoomZoneController::instance->GetOpenedZoomZoneId();
   bool anyShown = ShowBoardHint(zoneId);
   for (const MiniGamesHintsTexts& entry : miniGamesHintTextses) {
-    const bool matches = EqualsIgnoreCase(entry.level_name, levelName) && entry.zoom_zone_id == zoneId;
+    const bool matches = EqualsIgnoringCase(entry.level_name, levelName) && entry.zoom_zone_id == zoneId;
     entry.MiniGamesHintText->SetActive(false);
     entry.MiniGamesHintText->SetActive(matches);
     anyShown |= matches;

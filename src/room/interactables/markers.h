@@ -5,7 +5,7 @@
 
 namespace room {
 
-/// Shifts the point at which the hint hand shows this thing.
+/// Shifts the point at which the hint hand shows this thing: by default to the middle of its collider.
 struct InteractablePivotOffset final : Component {
   static void Describe(Type<InteractablePivotOffset>& type);
   Vec2 pivotOffset{0};
