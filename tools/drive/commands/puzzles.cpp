@@ -8,7 +8,6 @@
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "room/input/input_manager.h"
-#include "room/minigame/minigame_controller.h"
 #include "room/reactions/reaction_controller.h"
 #include "room/zoom/zoom_zone_click_object.h"
 #include "room/zoom/zoom_zone_controller.h"
@@ -140,9 +139,7 @@ class BoardCheck {
     if (!Input::Touches().empty()) Release(session);
     session.WaitUntil(kSettleSeconds,
                       [] { return Finding{InputManager::instance->isBlockerActive(), "input stays blocked"}; });
-    // PENDING: the hint manager's own skip.
-    MinigameController::instance->Skip();
-    InputManager::instance->MiniGameSkipped("");
+    guidance::HintManager::instance->SkipMiniGameClicked();
     ExpectWin();
   }
 
