@@ -3,7 +3,6 @@
 #include "guidance/hints/hint_manager.h"
 #include "guidance/tutorial/tutorial_controller.h"
 #include "meta/economy/economy_manager.h"
-#include "meta/economy/user_inventory.h"
 #include "room/constants.h"
 
 namespace shell {
@@ -12,10 +11,10 @@ using guidance::TutorialController;
 using meta::EconomyManager;
 
 REGISTER(HelpDialog) {
-  FIELDS(helpButtons, helpSections, inventory, helpButton);
+  FIELDS(helpButtons, helpSections, helpButton);
   OPERATIONS(RefreshHelpDialog, SetHintButton, SetSkipButton, MiniGameShown, MiniGameClosed);
-  type.Require("the panel needs ten looks, four sections and the wallet", [](const HelpDialog& help) {
-    return help.helpButtons.Count() >= kLookCount && help.helpSections.Count() >= kSectionCount && help.inventory;
+  type.Require("the panel needs ten looks and four sections", [](const HelpDialog& help) {
+    return help.helpButtons.Count() >= kLookCount && help.helpSections.Count() >= kSectionCount;
   });
 }
 
@@ -32,7 +31,7 @@ void HelpDialog::OnDisable() {
 }
 
 void HelpDialog::RefreshHelpDialog() {
-  const ButtonState skip = inventory->skipsBalance >= 1 ? ButtonState::Active : ButtonState::Missing;
+  const ButtonState skip = EconomyManager::instance->inventory->HasSkips(1) ? ButtonState::Active : ButtonState::Missing;
   ShowLook(skip, {kMiniGameSkipActive, kMiniGameSkipMissing});
   SetSkipButton(TutorialController::IsTutorialActive() ? ButtonState::Disabled : skip);
   SetHintButton(HintState());
@@ -45,7 +44,7 @@ HelpDialog::ButtonState HelpDialog::HintState() const {
     Log("<color=yellow>FREE HINT BUTTON TUTORIAL</color>");
     return ButtonState::ActiveFree;
   }
-  if (inventory->hintsBalance < 1) return ButtonState::Missing;
+  if (!EconomyManager::instance->inventory->HasHints(1)) return ButtonState::Missing;
   return guidance::HintManager::instance->IsNextHintRepeatOfPrevious() ? ButtonState::ActiveRepeat : ButtonState::Active;
 }
 
@@ -66,7 +65,7 @@ void HelpDialog::MiniGameShown() {
   ShowSection(kRoomSkip, false);
   ShowSection(kMiniGameSkip, true);
   if (*room::Constants::miniGameHintActive) ShowSection(kMiniGameHint, true);
-  helpButtons[inventory->skipsBalance > 0 ? kMiniGameSkipActive : kMiniGameSkipMissing]->SetActive(true);
+  helpButtons[EconomyManager::instance->inventory->HasSkips(1) ? kMiniGameSkipActive : kMiniGameSkipMissing]->SetActive(true);
 }
 
 void HelpDialog::MiniGameClosed() {

@@ -2,10 +2,6 @@
 
 #include "game.h"
 
-namespace meta {
-class UserInventory;
-}
-
 namespace shell {
 
 /// The hint and skip panel of a level. It only chooses which look of each button shows; data says what a look does.
@@ -54,7 +50,6 @@ class HelpDialog final : public Component {
   void ShowSection(Section section, bool shown);
 
   List<Ref<Node>> helpSections;
-  Shared<meta::UserInventory> inventory;
   Ref<Node> helpButton;  // of the gameplay screen; hidden while the panel is shown
 };
 
