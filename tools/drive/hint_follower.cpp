@@ -199,7 +199,8 @@ bool HintFollower::UseHelp() {
   if (IsShown("HelpDialog/SkipPuzzle")) {
     const Ref<MinigameController> puzzles = MinigameController::instance;
     lastSeen = "a puzzle that a skip did not end";
-    if (TryTap("HelpDialog/SkipPuzzle", kButtonWait) && Await(kSkipWait, [&] { return !puzzles->IsMiniGameActive(); })) {
+    if (TryTap("HelpDialog/SkipPuzzle", kButtonWait) &&
+        Await(kSkipWait, [&] { return !puzzles->IsMiniGameActive(); })) {
       lastSeen = "a skipped puzzle";
       blindTurns = 0;
     }

@@ -90,15 +90,22 @@ void HintHandController::ShowHint(ConditionEvent conditionEvent, const List<std:
 Routine HintHandController::AnimationFor(ConditionEvent conditionEvent, const List<std::string>& names) {
   using enum ConditionEvent;
   switch (conditionEvent) {
-    case Clicked: return Tap({TapLoop, kPause, kTapLoop, kTapLoop}, names[0]);
-    case Collected: return Tap({TapLoop, kPause, kTapLoop}, names[0]);
+    case Clicked:
+      return Tap({TapLoop, kPause, kTapLoop, kTapLoop}, names[0]);
+    case Collected:
+      return Tap({TapLoop, kPause, kTapLoop}, names[0]);
     case Selected:
-    case Deselected: return Tap({TapSingle, 0, kSingleTap}, names[0]);
-    case OpenZoomZone: return Tap({TapSingle, kPause, kZoneTap, kSingleTap}, names[0]);
-    case DroppedOn: return Drag({.grabSeconds = 0.66f, .ease = Ease::EaseInOutCubic, .rubs = false}, names[0], names[1]);
+    case Deselected:
+      return Tap({TapSingle, 0, kSingleTap}, names[0]);
+    case OpenZoomZone:
+      return Tap({TapSingle, kPause, kZoneTap, kSingleTap}, names[0]);
+    case DroppedOn:
+      return Drag({.grabSeconds = 0.66f, .ease = Ease::EaseInOutCubic, .rubs = false}, names[0], names[1]);
     case StayInTime:
-    case StayOnMove: return Drag({.grabSeconds = 1, .ease = Ease::EaseInCubic, .rubs = true}, names[0], names[1]);
-    default: return {};
+    case StayOnMove:
+      return Drag({.grabSeconds = 1, .ease = Ease::EaseInCubic, .rubs = true}, names[0], names[1]);
+    default:
+      return {};
   }
 }
 
@@ -272,12 +279,15 @@ HintHandController::Place HintHandController::FindInteractablePosition(std::stri
                                                                        bool inventory) const {
   const auto* slot = inventoryCollections.Find([&](const auto& each) { return IsItem(*each, interactableName); });
   if (inventory && slot) {
-    return {.position = AssetBar::instance->returnPos((*slot)->node(), true), .foundInteractable = true, .isAssetBar = true};
+    return {.position = AssetBar::instance->returnPos((*slot)->node(), true),
+            .foundInteractable = true,
+            .isAssetBar = true};
   }
   const auto* thing = interactableCollections.Find([&](const auto& each) { return Answers(*each, interactableName); });
   if (!thing) return {};
   const Ref<InteractablePivotOffset> pivot = (*thing)->Get<InteractablePivotOffset>();
-  return {.position = (*thing)->node().Position() + Vec3(pivot ? pivot->pivotOffset : Vec2(0), 0), .foundInteractable = true};
+  return {.position = (*thing)->node().Position() + Vec3(pivot ? pivot->pivotOffset : Vec2(0), 0),
+          .foundInteractable = true};
 }
 
 bool HintHandController::isZoomable(std::string_view interactableName, bool isDrag) const {

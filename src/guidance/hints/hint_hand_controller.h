@@ -37,7 +37,8 @@ class HintHandController final : public Component {
 
   // Showing.
 
-  /// While hints are held back, the request waits and then asks for the hint anew. So does one whose thing is not there.
+  /// While hints are held back, the request waits and then asks for the hint anew. So does one whose thing is not
+  /// there.
   void ShowHint(room::ConditionEvent conditionEvent, const List<std::string>& interactableNames);
   void ShowPointerClickOnPosition(Ref<Node> posObject, bool loop, bool ui);
   /// Taps at a keypad's slot. `StopHint` parks the hand but does not end this routine.

@@ -30,7 +30,8 @@ bool IsEligible(const TaskCollection& collection) {
 }
 
 /// The first open condition, in rule order, that passes `test`.
-std::optional<Target> FindTarget(const Shared<SingleLevel>& level, const std::function<bool(const Target&)>& test = {}) {
+std::optional<Target> FindTarget(const Shared<SingleLevel>& level,
+                                 const std::function<bool(const Target&)>& test = {}) {
   if (!level) return std::nullopt;
   for (const auto& collection : level->taskCollection) {
     if (!IsEligible(*collection)) continue;
@@ -229,7 +230,8 @@ bool HintManager::IsFinishLevelNext() const {
   if (!currentLevel) return false;
   const auto& collections = currentLevel->taskCollection;
   for (int i = 1; i < collections.Count(); ++i) {
-    if (IsEligible(*collections[i]) && collections[i - 1]->isFinished && collections[i]->tasks.Any(EndsLevel)) return true;
+    if (IsEligible(*collections[i]) && collections[i - 1]->isFinished && collections[i]->tasks.Any(EndsLevel))
+      return true;
   }
   return false;
 }

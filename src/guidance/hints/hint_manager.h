@@ -12,7 +12,8 @@ namespace guidance {
 /// Decides what the next hint points at and what it costs, and skips levels and mini-games.
 ///
 /// The target is the first open condition of the level. The first hint of a hint group costs one hint and opens the
-/// group; further hints within it are free. The wallet is never asked first: the help dialog decides what can be pressed.
+/// group; further hints within it are free. The wallet is never asked first: the help dialog decides what can be
+/// pressed.
 class HintManager final : public Component {
  public:
   enum class HintBlockReason { MouseDown, DialogOpen, Default };

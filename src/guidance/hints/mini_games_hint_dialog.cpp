@@ -21,7 +21,8 @@ std::string ZoneOf(const Node& node) {
 
 REGISTER(MiniGamesHintDialog::MiniGamesHintsTexts) {
   FIELDS(MiniGamesHintText, level_name, zoom_zone_id);
-  type.Require("an entry needs its text", [](const MiniGamesHintsTexts& entry) { return bool(entry.MiniGamesHintText); });
+  type.Require("an entry needs its text",
+               [](const MiniGamesHintsTexts& entry) { return bool(entry.MiniGamesHintText); });
 }
 
 REGISTER(MiniGamesHintDialog) { FIELDS(miniGamesHintTextses, boardText); }

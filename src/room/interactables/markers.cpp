@@ -8,7 +8,8 @@ REGISTER(InteractablePivotOffset) {
   FIELDS(pivotOffset);
   type.AfterLoad([](InteractablePivotOffset& marker) {
     const Ref<Collider> collider = marker.Get<Collider>();
-    if (collider && marker.pivotOffset == Vec2(0)) marker.pivotOffset = collider->center * Vec2(marker.node().LocalScale());
+    if (collider && marker.pivotOffset == Vec2(0))
+      marker.pivotOffset = collider->center * Vec2(marker.node().LocalScale());
   });
 }
 

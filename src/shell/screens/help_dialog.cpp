@@ -31,7 +31,8 @@ void HelpDialog::OnDisable() {
 }
 
 void HelpDialog::RefreshHelpDialog() {
-  const ButtonState skip = EconomyManager::instance->inventory->HasSkips(1) ? ButtonState::Active : ButtonState::Missing;
+  const ButtonState skip =
+      EconomyManager::instance->inventory->HasSkips(1) ? ButtonState::Active : ButtonState::Missing;
   ShowLook(skip, {kMiniGameSkipActive, kMiniGameSkipMissing});
   SetSkipButton(TutorialController::IsTutorialActive() ? ButtonState::Disabled : skip);
   SetHintButton(HintState());
@@ -45,7 +46,8 @@ HelpDialog::ButtonState HelpDialog::HintState() const {
     return ButtonState::ActiveFree;
   }
   if (!EconomyManager::instance->inventory->HasHints(1)) return ButtonState::Missing;
-  return guidance::HintManager::instance->IsNextHintRepeatOfPrevious() ? ButtonState::ActiveRepeat : ButtonState::Active;
+  return guidance::HintManager::instance->IsNextHintRepeatOfPrevious() ? ButtonState::ActiveRepeat
+                                                                       : ButtonState::Active;
 }
 
 void HelpDialog::SetHintButton(ButtonState state) {
@@ -65,7 +67,8 @@ void HelpDialog::MiniGameShown() {
   ShowSection(kRoomSkip, false);
   ShowSection(kMiniGameSkip, true);
   if (*room::Constants::miniGameHintActive) ShowSection(kMiniGameHint, true);
-  helpButtons[EconomyManager::instance->inventory->HasSkips(1) ? kMiniGameSkipActive : kMiniGameSkipMissing]->SetActive(true);
+  helpButtons[EconomyManager::instance->inventory->HasSkips(1) ? kMiniGameSkipActive : kMiniGameSkipMissing]->SetActive(
+      true);
 }
 
 void HelpDialog::MiniGameClosed() {

@@ -12,7 +12,7 @@ namespace {
 
 using namespace room;
 using enum HintManager::HintBlockReason;
-using enum HintHandController::HandAnimationStates;
+using HandPose = HintHandController::HandAnimationStates;
 
 class HintsTest : public StageTest {
  protected:
@@ -21,7 +21,7 @@ class HintsTest : public StageTest {
     RunTicks();
     Wallet().hintsBalance = Wallet().skipsBalance = 5;
     shell::ShowDialog(shell::DialogIDs::GamePlayMenu);
-    ReactionController::instance->hint.Add([this](const std::string& id) { heard.push_back(id); });
+    ReactionController::instance->hint.Add([this](const std::string& id, CompletionType) { heard.push_back(id); });
   }
 
   static void Play(const std::string& steps) {
@@ -39,13 +39,11 @@ class HintsTest : public StageTest {
   static HintManager& Hints() { return *HintManager::instance; }
   static HintHandController& Hands() { return *HintHandController::instance; }
   static meta::UserInventory& Wallet() { return *meta::EconomyManager::instance->inventory; }
-  static auto Pose() {
-    return HintHandController::HandAnimationStates(Hands().node().Child(0)->Get<Animator>()->GetInteger("animIndex"));
-  }
+  static auto Pose() { return HandPose(Hands().node().Child(0)->Get<Animator>()->GetInteger("animIndex")); }
   /// The x of the tapping hand a second from now, or 0.
   static float TapsAt() {
     RunSeconds(1);
-    return Pose() == TapLoop ? Hands().node().Position().x : 0;
+    return Pose() == HandPose::TapLoop ? Hands().node().Position().x : 0;
   }
   int Heard(const std::string& id) const { return static_cast<int>(std::ranges::count(heard, id)); }
 
@@ -97,7 +95,7 @@ TEST_F(HintsTest, AThingThatIsNotThereYetIsLookedForAgain) {
   Play(R"("one: Clicked late")");
   Hints().HintButtonClicked();
   RunSeconds(3);
-  EXPECT_EQ(Pose(), Default);
+  EXPECT_EQ(Pose(), HandPose::Default);
   SceneRoot().FindDescendant("late")->SetActive(true);
   EXPECT_EQ(TapsAt(), 4);
   EXPECT_EQ(Wallet().hintsBalance, 4);

@@ -11,7 +11,8 @@ namespace {
 void UseTray(Session& session, const List<std::string>& looks) {
   session.Run("tap HelpButton");
   session.Run("wait touchable HelpDialog/CloseHelp");
-  const std::string* shown = looks.Find([](const std::string& look) { return NodeAt("HelpDialog/" + look).IsActive(); });
+  const std::string* shown =
+      looks.Find([](const std::string& look) { return NodeAt("HelpDialog/" + look).IsActive(); });
   if (!shown) Fail("the help tray offers none of: {}", Join(looks, ", "));
   session.Run("tap HelpDialog/" + *shown);
 }
