@@ -45,6 +45,18 @@ TEST_F(Skeletons, ALayerRepeatsWithItsEventsAndASpeedScalesAll) {
   EXPECT_EQ(events.back(), "Hello");
 }
 
+TEST_F(Skeletons, LayersInTurnFollowOneAnotherWithTheirEvents) {
+  EXPECT_EQ(tracks.Play(0, "Greet", false)->Duration(), 1.5f);
+  RunTicks(18);
+  EXPECT_EQ(Angle("arm"), 0);
+  EXPECT_THAT(events, ElementsAre("Blinked"));
+  RunTicks(42);
+  EXPECT_NEAR(Angle("arm"), 60, 0.01);
+  RunSeconds(1);
+  EXPECT_FLOAT_EQ(Angle("arm"), 120);
+  EXPECT_THAT(events, ElementsAre("Blinked", "Hello"));
+}
+
 TEST_F(Skeletons, AQueuedAnimationWaitsForTheRoundAndItsDelay) {
   int rounds = 0;
   tracks.Play(0, "Blink", true)->onComplete.Add([&] { ++rounds; });
