@@ -10,7 +10,7 @@ class CustomAdInstance;
 
 /// One unit of the advert service. It makes the wrapper that talks to the service, and passes on what became of an
 /// advert to its placement, the manager and the analytics. A disabled unit never loads, shows or hides.
-class AdUnitId : public std::enable_shared_from_this<AdUnitId> {
+class AdUnitId {
  public:
   enum class AdProvider { AdMob, Anzu, Adverty, AdInMo, AdMix, Russian };
   enum class AdType {

@@ -24,6 +24,9 @@ class AdsManager : public Component {
   /// When the location's time limit allows the next impression, in local time.
   DateTime GetNextAvailableTime(Location location) const;
 
+  /// Marks this as a test device when the text contains "test".
+  void TestAdsSet(std::string_view text);
+
   // Interstitials.
 
   /// Refused during the tutorial.
