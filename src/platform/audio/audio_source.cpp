@@ -39,7 +39,7 @@ void AudioSource::Resume() {
   Speakers::SetPaused(*this, false);
 }
 
-float AudioSource::Loudness() const { return std::clamp(volume, 0.f, 1.f) * Mixer::Volume(group); }
+float AudioSource::Loudness() const { return *Mixer::muted ? 0 : std::clamp(volume, 0.f, 1.f) * Mixer::Volume(group); }
 
 void AudioSource::OnEnable() {
   if (playOnEnable) Play();

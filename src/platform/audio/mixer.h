@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/standard.h"
+#include "platform/core/static.h"
 
 namespace platform {
 
@@ -13,6 +13,9 @@ class Mixer {
   /// Blends from the volumes of this moment.
   static void TransitionTo(Snapshot snapshot, float seconds);
   static float Volume(const std::string& group);
+
+  /// Silences every source, and leaves the volumes as they are.
+  static inline Static<bool> muted;
 };
 
 }  // namespace platform

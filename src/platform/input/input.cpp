@@ -31,6 +31,7 @@ struct State {
   List<Key> keysDown, keysUp;
   Vec2 pointer{0};
   Gesture pinch;
+  int withholders = 0;
   bool inBackground = false, focused = true, debugKeys = false;
 };
 
@@ -61,7 +62,7 @@ bool Continue(int finger, Vec2 position, TouchPhase phase) {
 void FeedKey(Key key, List<Key> State::* keys) {
   if (key != Key::Back && !state->debugKeys) return;
   state->fed.push_back([=] {
-    if (Input::KeyDown(key) || Input::KeyUp(key)) return false;
+    if (state->keysDown.Contains(key) || state->keysUp.Contains(key)) return false;
     ((*state).*keys).push_back(key);
     return true;
   });
@@ -104,18 +105,22 @@ void AgeTouches() {
   for (Touch& touch : state->touches) touch = {touch.finger, touch.position, Vec2(0), TouchPhase::Stationary};
 }
 
-const Touch* Pointer() { return state->touches.empty() ? nullptr : &state->touches.front(); }
+const Touch* Pointer() { return Input::Touches().empty() ? nullptr : &state->touches.front(); }
 
 }  // namespace
 
-std::span<const Touch> Input::Touches() { return state->touches; }
+std::span<const Touch> Input::Touches() { return state->withholders ? std::span<const Touch>() : RawTouches(); }
 Vec2 Input::PointerPosition() { return state->pointer; }
 Vec2 Input::PointerAxis() { return Pointer() ? Pointer()->delta * kAxisPerPixel : Vec2(0); }
 bool Input::PointerDown() { return Pointer() && Pointer()->phase == TouchPhase::Began; }
 bool Input::PointerHeld() { return Pointer() && !Pointer()->IsOver(); }
 bool Input::PointerUp() { return Pointer() && Pointer()->IsOver(); }
-bool Input::KeyDown(Key key) { return state->keysDown.Contains(key); }
-bool Input::KeyUp(Key key) { return state->keysUp.Contains(key); }
+bool Input::KeyDown(Key key) { return !state->withholders && state->keysDown.Contains(key); }
+bool Input::KeyUp(Key key) { return !state->withholders && RawKeyUp(key); }
+
+std::span<const Touch> Input::RawTouches() { return state->touches; }
+bool Input::RawKeyUp(Key key) { return state->keysUp.Contains(key); }
+void Input::Withhold(bool withhold) { state->withholders += withhold ? 1 : -1; }
 
 void InputFeed::Press(Vec2 position, int finger) {
   state->fed.push_back([=] { return state->pinch.stage == Gesture::Stage::Off && Begin(finger, position); });

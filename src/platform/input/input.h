@@ -39,6 +39,13 @@ class Input {
   /// Whether the key went down, or up, in this tick.
   static bool KeyDown(Key key);
   static bool KeyUp(Key key);
+
+  // While a `ModalScreen` is up, all the above report no touch and no key. These two are for it and the interface.
+
+  static std::span<const Touch> RawTouches();
+  static bool RawKeyUp(Key key);
+  /// Every call with true is followed by one with false.
+  static void Withhold(bool withhold);
 };
 
 }  // namespace platform

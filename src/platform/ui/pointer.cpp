@@ -129,7 +129,7 @@ class Gesture {
 Static<std::optional<Gesture>> gesture;
 
 void FollowGesture(std::optional<Gesture>& current) {
-  const auto touches = Input::Touches();
+  const auto touches = Input::RawTouches();
   const auto touch = std::ranges::find(touches, current->finger, &Touch::finger);
   const bool lost = touch == touches.end() || touch->phase == TouchPhase::Canceled;
   if (!lost && !touch->IsOver()) return current->Move(touch->position);
@@ -139,7 +139,7 @@ void FollowGesture(std::optional<Gesture>& current) {
 }
 
 void BeginGesture(std::optional<Gesture>& current) {
-  for (const Touch& touch : Input::Touches()) {
+  for (const Touch& touch : Input::RawTouches()) {
     if (current || touch.phase != TouchPhase::Began) continue;
     if (const Ref<Node> hit = HitTest(touch.position)) current.emplace(touch, *hit);
   }

@@ -1,0 +1,16 @@
+#include "platform/ui/modal_screen.h"
+
+#include "platform/input/input.h"
+
+namespace platform {
+
+REGISTER(ModalScreen) { FIELDS(onBack); }
+
+void ModalScreen::OnEnable() { Input::Withhold(true); }
+void ModalScreen::OnDisable() { Input::Withhold(false); }
+
+void ModalScreen::Update() {
+  if (Input::RawKeyUp(Key::Back)) onBack.Raise();
+}
+
+}  // namespace platform
