@@ -1,6 +1,8 @@
 #include "app/back_ends.h"
 
+#include "platform/online/local/local_ads.h"
 #include "platform/online/local/local_analytics.h"
+#include "platform/online/local/local_consent.h"
 #include "platform/online/local/local_review.h"
 
 namespace app {
@@ -8,7 +10,9 @@ namespace app {
 using namespace platform;
 
 void InstallBackEnds() {
+  Ads::Install(std::make_unique<LocalAds>());
   Analytics::Install(std::make_unique<LocalAnalytics>());
+  Consent::Install(std::make_unique<LocalConsent>());
   Review::Install(std::make_unique<LocalReview>());
 }
 

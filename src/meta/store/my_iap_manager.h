@@ -15,6 +15,8 @@ class MyIAPManager : public Component {
   /// What the item holds is in the wallet, so its open transaction, if it has one, can be closed.
   void PurchaseCredited(const PurchasableItem&) {}
 
+  bool purchaseInProgress = false;
+
  private:
   void Awake() override { instance = this; }
 };

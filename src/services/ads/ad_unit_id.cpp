@@ -10,14 +10,22 @@ namespace {
 Ref<CustomAdInstance> AddWrapper(Node& node, AdUnitId::AdType type) {
   using enum AdUnitId::AdType;
   switch (type) {
-    case Interstitial: return node.Add<CustomAdMobInterstitialInstance>();
-    case RewardedInterstitial: return node.Add<CustomAdMobRewardedInterstitialInstance>();
-    case RewardedVideo: return node.Add<CustomAdMobRewardedInstance>();
-    case Banner: return node.Add<CustomAdMobBannerInstance>();
-    case AppOpen: return node.Add<CustomAdMobAppOpenInstance>();
-    case NativeInterstitial: return node.Add<CustomAdMobNativeInterstitialInstance>();
-    case NativeBanner: return node.Add<CustomAdMobNativeBannerInstance>();
-    default: return {};
+    case Interstitial:
+      return node.Add<CustomAdMobInterstitialInstance>();
+    case RewardedInterstitial:
+      return node.Add<CustomAdMobRewardedInterstitialInstance>();
+    case RewardedVideo:
+      return node.Add<CustomAdMobRewardedInstance>();
+    case Banner:
+      return node.Add<CustomAdMobBannerInstance>();
+    case AppOpen:
+      return node.Add<CustomAdMobAppOpenInstance>();
+    case NativeInterstitial:
+      return node.Add<CustomAdMobNativeInterstitialInstance>();
+    case NativeBanner:
+      return node.Add<CustomAdMobNativeBannerInstance>();
+    default:
+      return {};
   }
 }
 
@@ -68,6 +76,12 @@ void AdUnitId::AdRewarded() const {
 }
 
 void AdUnitId::AdRewardedInterstitial() const { AdsManager::instance->RewardedInterstitialWatched(); }
+
+void AdUnitId::AdLoaded() const {
+  if (adType == AdType::RewardedVideo) EventLoggingController::LogRewardLoaded(remoteConfigId);
+}
+
+void AdUnitId::DidNotFinishVideo() const { EventLoggingController::LogRewardFailed(remoteConfigId); }
 
 std::string AdUnitId::GetJson() const { return ToJson(*this); }
 

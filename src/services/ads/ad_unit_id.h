@@ -41,6 +41,8 @@ class AdUnitId {
   void AdClosed() const;
   void AdRewarded() const;
   void AdRewardedInterstitial() const;
+  void AdLoaded() const;
+  void DidNotFinishVideo() const;
 
   /// The remote form, which holds no reference.
   std::string GetJson() const;

@@ -82,7 +82,8 @@ REGISTER(AdsManager) {
 
 List<Shared<Placement>> AdsManager::PlacementsAt(Location location) const {
   List<Shared<Placement>> found = adPlacements;
-  found.RemoveIf([=](const auto& placement) { return placement->location != location || placement->adUnitIds.empty(); });
+  found.RemoveIf(
+      [=](const auto& placement) { return placement->location != location || placement->adUnitIds.empty(); });
   return found;
 }
 
@@ -198,7 +199,8 @@ void AdsManager::RewardVideoWatched() {
 
 void AdsManager::GrantReward() const {
   switch (currentLocation) {
-    case LevelEnd: return shell::LevelDoneDialog::instance->DoubleReward();
+    case LevelEnd:
+      return shell::LevelDoneDialog::instance->DoubleReward();
     case SpinAgain:
       if (const auto wheel = meta::SpinTheWheelDialog::instance; wheel && wheel->dialogActive) {
         wheel->VideoWatchedForSpinAgain();
@@ -208,13 +210,16 @@ void AdsManager::GrantReward() const {
     case ShopItemHints:
     case ShopItemSkips:
     case RemoveAdsForXHours:
-    case TimeSUp: return EconomyManager::instance->ItemPurchased(tempItem);
+    case TimeSUp:
+      return EconomyManager::instance->ItemPurchased(tempItem);
     case NonWatchers:
-    case BckupRVOffer: return meta::SpecialOfferRewardedVideoDialog::instance->RewardedVideoWatched(tempItem);
+    case BckupRVOffer:
+      return meta::SpecialOfferRewardedVideoDialog::instance->RewardedVideoWatched(tempItem);
     case BattlePass:
       EconomyManager::instance->BattlePassRewardedVideoWatched();
       return Analytics::LogujFirebase("rw_battle_pass_done");
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -232,8 +237,7 @@ Routine AdsManager::CheckBannerLater() {
 void AdsManager::BannerCheckMethod() {
   const auto hub = shell::UIManager::instance;
   if (!hub || !hub->IsGameplayOnlyActive()) return HideBanner(GameScreen);
-  const auto tutorial = guidance::TutorialController::instance;
-  if (!tutorial || !tutorial->IsTutorialActive()) ShowBanner(GameScreen);
+  if (!guidance::TutorialController::IsTutorialActive()) ShowBanner(GameScreen);
 }
 
 void AdsManager::ShowBanner(Location location) {

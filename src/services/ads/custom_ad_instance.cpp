@@ -93,9 +93,12 @@ void DeferredAdInstance::Update() {
 void DeferredAdInstance::Handle(const AdEvent& event) {
   LogEvent(format, event.kind);
   switch (event.kind) {
-    case Loaded: return AdLoaded();
-    case Opening: return AdShown();
-    case EarnedReward: return adUnit->AdRewarded();
+    case Loaded:
+      return AdLoaded();
+    case Opening:
+      return AdShown();
+    case EarnedReward:
+      return adUnit->AdRewarded();
     case Closed:
       AdClosed();
       return format == AdFormat::Interstitial ? Request() : CallAfter(kReloadSeconds, [this] { Request(); });
@@ -103,15 +106,17 @@ void DeferredAdInstance::Handle(const AdEvent& event) {
       return UserEarningsController::addNewUserEarningsEvent->Raise(
           static_cast<float>(event.valueMicros) / kMicrosPerDollar, true);
     case FailedToLoad:
-    case FailedToShow: return;
+    case FailedToShow:
+      return;
   }
 }
 
 void CustomAdMobRewardedInterstitialInstance::Load(AdUnitId& unit) {
   CustomAdInstance::Load(unit);
-  ad = Ads::Get().Load({AdFormat::RewardedInterstitial, unit.adUnitIdAndroid}, [self = Ref(this)](const AdEvent& event) {
-    if (self) self->Handle(event);
-  });
+  ad =
+      Ads::Get().Load({AdFormat::RewardedInterstitial, unit.adUnitIdAndroid}, [self = Ref(this)](const AdEvent& event) {
+        if (self) self->Handle(event);
+      });
 }
 
 void CustomAdMobRewardedInterstitialInstance::Show() {
@@ -121,13 +126,19 @@ void CustomAdMobRewardedInterstitialInstance::Show() {
 void CustomAdMobRewardedInterstitialInstance::Handle(const AdEvent& event) {
   LogEvent(AdFormat::RewardedInterstitial, event.kind);
   switch (event.kind) {
-    case Loaded: return AdLoaded();
-    case FailedToLoad: return Log("adLoadCallback error: {}", event.error);
-    case Opening: return AdShown();
-    case EarnedReward: return adUnit->AdRewardedInterstitial();
-    case Closed: return AdClosed();
+    case Loaded:
+      return AdLoaded();
+    case FailedToLoad:
+      return Log("adLoadCallback error: {}", event.error);
+    case Opening:
+      return AdShown();
+    case EarnedReward:
+      return adUnit->AdRewardedInterstitial();
+    case Closed:
+      return AdClosed();
     case FailedToShow:
-    case Paid: return;
+    case Paid:
+      return;
   }
 }
 

@@ -8,9 +8,12 @@ REGISTER(InterstitialSettings) { FIELDS(isLimitForAllActive, locations); }
 
 std::string_view InterstitialSettings::GetEventNameForLocation(InterstitialLocation location) {
   switch (location) {
-    case InterstitialLocation::All: return "all";
-    case InterstitialLocation::SessionStart: return "game_open";
-    case InterstitialLocation::GameOver: return "game_over";
+    case InterstitialLocation::All:
+      return "all";
+    case InterstitialLocation::SessionStart:
+      return "game_open";
+    case InterstitialLocation::GameOver:
+      return "game_over";
   }
   return "unknown";
 }
@@ -25,7 +28,8 @@ bool InterstitialSettings::IsInterstitialAvailable(InterstitialLocation location
 
 bool InterstitialSettings::CheckInterstitialLocation(InterstitialLocation location) const {
   const int entry = EntryOf(location);
-  return entry < 0 || Time::Real() - locations[entry].realTimeOfShown > static_cast<float>(locations[entry].secondsLimit);
+  return entry < 0 ||
+         Time::Real() - locations[entry].realTimeOfShown > static_cast<float>(locations[entry].secondsLimit);
 }
 
 void InterstitialSettings::InterstitialShown(InterstitialLocation location) {

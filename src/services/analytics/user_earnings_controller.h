@@ -9,6 +9,8 @@ class UserEarningsController : public Component {
  public:
   static void Describe(Type<UserEarningsController>& type);
   static inline Ref<UserEarningsController> instance;
+  /// An amount, and whether an advert earned it.
+  static inline Static<Event<float, bool>> addNewUserEarningsEvent;
 
   float getUserTotalEarningsInUsDollarsForLevelComplete(int /*levelIndex*/) { return 0; }
   float getUserAdsEarningsInUsDollarsForLevelComplete(int /*levelIndex*/) { return 0; }

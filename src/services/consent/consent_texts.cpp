@@ -60,11 +60,16 @@ std::string LocalizationManager::ReturnLocalizedText(int indexInXml) {
 
 Font LocalizationManager::ReturnAppropriateFont() const {
   switch (deviceLanguageLocalization()) {
-    case Language::ar: return arabicFont;
-    case Language::ja: return japanFont;
-    case Language::ko: return koreanFont;
-    case Language::zh: return chineseFont;
-    default: return universalFont;
+    case Language::ar:
+      return arabicFont;
+    case Language::ja:
+      return japanFont;
+    case Language::ko:
+      return koreanFont;
+    case Language::zh:
+      return chineseFont;
+    default:
+      return universalFont;
   }
 }
 

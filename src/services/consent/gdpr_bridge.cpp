@@ -19,10 +19,18 @@ Future<bool> GDPRBridge::RequestGDPRStatus(bool isUnderAge) {
   Consent::Get().RequestStatus(isUnderAge).Then([settled](Consent::Status status) {
     using enum Consent::Status;
     switch (status) {
-      case FormAccepted: Log("elapsed time GDPRGoogleFormAccepted received--> "); break;
-      case FormNotRequired: Log("elapsed time GDPRGoogleFormNotRequered received--> "); break;
-      case ShowOwnForm: Log("elapsed time PresentCustomGdprFormIfNeeded received--> "); break;
-      case Failed: LogWarning("GDPR_TAG the consent service failed"); break;
+      case FormAccepted:
+        Log("elapsed time GDPRGoogleFormAccepted received--> ");
+        break;
+      case FormNotRequired:
+        Log("elapsed time GDPRGoogleFormNotRequered received--> ");
+        break;
+      case ShowOwnForm:
+        Log("elapsed time PresentCustomGdprFormIfNeeded received--> ");
+        break;
+      case Failed:
+        LogWarning("GDPR_TAG the consent service failed");
+        break;
     }
     settled.Deliver(status == FormAccepted || status == FormNotRequired);
   });

@@ -1,8 +1,8 @@
 #include "services/consent/gdpr_controller.h"
 
-#include "platform/device/device.h"
 #include "platform/storage/prefs.h"
 #include "room/constants.h"
+#include "services/app/version_controller.h"
 #include "services/consent/custom_gdpr_screen_controller.h"
 #include "services/consent/neutral_age_screen_controller.h"
 
@@ -35,7 +35,8 @@ void GDPRController::Awake() {
   if (neutralAgeRequired) return PresentNeutralAgeScreenIfNeeded();
 
   Prefs::SetInt(kUserAgeKey, kAgeWhenNotAsked);
-  if (EqualsIgnoringCase(Device::VersionName(), room::Constants::versionNoGDPR)) return ContinueToApp();
+  if (EqualsIgnoringCase(VersionController::GetCurrentVersionName(), room::Constants::versionNoGDPR))
+    return ContinueToApp();
   RequestGdprStatus();
 }
 

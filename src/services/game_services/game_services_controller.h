@@ -17,6 +17,7 @@ class GameServicesController : public Component {
   void HintUsed() {}
   void SkipUsed() {}
   void MiniGameCompleted() {}
+  void RewardedVideoWatched() {}
   void LevelComplete() {}
   void AllLevelsCompleted() {}
   void SendScoreToLeaderboard(int /*score*/) {}

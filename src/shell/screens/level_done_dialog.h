@@ -15,6 +15,8 @@ class LevelDoneDialog : public Component {
   static inline Static<LevelDoneState> levelDoneState;
   static inline Static<int> levelIndex;
 
+  void DoubleReward() {}
+
  private:
   void Awake() override { instance = this; }
 };

@@ -7,7 +7,8 @@ namespace drive {
 
 constexpr double kLongestGate = 15;
 
-COMMAND("pass-gate", "", "answers the age screen (as 14) and the consent screen, if they come, and waits for the game") {
+COMMAND("pass-gate", "",
+        "answers the age screen (as 14) and the consent screen, if they come, and waits for the game") {
   const auto atGate = [] { return bool(FindComponent<services::GDPRController>()); };
   if (!atGate()) return;
   if (FindNode("AgeScreen")) {
@@ -15,7 +16,8 @@ COMMAND("pass-gate", "", "answers the age screen (as 14) and the consent screen,
     session.Wait(0.5);
     session.Run("tap Confirm");
   }
-  session.WaitUntil(kLongestGate, [&] { return Finding{!atGate() || FindNode("ConsentScreen"), "the gate is waiting"}; });
+  session.WaitUntil(kLongestGate,
+                    [&] { return Finding{!atGate() || FindNode("ConsentScreen"), "the gate is waiting"}; });
   if (atGate()) session.Run("tap Accept");
   session.WaitUntil(kLongestGate, [&] { return Finding{!atGate(), "the gate is still up"}; });
   session.Tick();  // in which the game's scene starts

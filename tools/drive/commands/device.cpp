@@ -24,10 +24,12 @@ void SetInBackground(Session& session, bool inBackground) {
 
 }  // namespace
 
-COMMAND("launch", "[SCENE]", "starts the game as a player does, or on another scene") {
+COMMAND("launch", "[SCENE]", "starts the game as a player does and passes the gate; or just starts that scene") {
   if (session.IsRunning()) Fail("the game is running already");
-  session.Launch(args.Empty() ? std::nullopt : std::optional(args.Word()));
+  const bool asPlayer = args.Empty();
+  session.Launch(asPlayer ? std::nullopt : std::optional(args.Word()));
   session.Tick(kLaunchTicks);
+  if (asPlayer) session.Run("pass-gate");
 }
 
 COMMAND("relaunch", "[SCENE]", "quits and launches, with the same data directory") {

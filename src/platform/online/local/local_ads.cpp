@@ -27,7 +27,8 @@ void Send(const Ads::Listener& listener, AdEvent event) {
 
 /// The card holds its own copy of the listener, so it reports its end even for an advert that was let go.
 void OpenCard(bool rewarded, const Ads::Listener& listener) {
-  const Ref<Node> card = Instantiate(Document(rewarded ? "online/adverts/video.json" : "online/adverts/interstitial.json"));
+  const Ref<Node> card =
+      Instantiate(Document(rewarded ? "online/adverts/video.json" : "online/adverts/interstitial.json"));
   KeepAcrossScenes(*card);
   Send(listener, {Opening});
   card->Get<SampleAdCard>()->closed.Add([=](bool watched) {
