@@ -1,7 +1,7 @@
+#include "platform/online/consent.h"
 #include "platform/content/documents.h"
 #include "platform/device/device.h"
 #include "platform/input/input_feed.h"
-#include "platform/online/consent.h"
 #include "platform/storage/prefs.h"
 #include "platform/text/text.h"
 #include "services/consent/consent_texts.h"
