@@ -234,14 +234,19 @@ Routine LevelOrder::WaitAndShowLevelDoneDialog(float waitTime) {
 }
 
 void LevelOrder::ShowLevelOrTutorialDoneDialog() {
+  if (!FinishTutorialIfOver()) ShowDialog(DialogIDs::LevelDone);
+}
+
+bool LevelOrder::FinishTutorialIfOver() {
   const auto tutorial = guidance::TutorialController::instance;
   if (!tutorial || !tutorial->IsTutorialActive() || !EqualsIgnoringCase(tutorial->levelName, kLastTutorialLevel)) {
-    return ShowDialog(DialogIDs::LevelDone);
+    return false;
   }
   tutorial->TutorialCompleted();
   ShowDialog(DialogIDs::TutorialCompleteDialog);
   CloseDialog(DialogIDs::LevelDone);
   ReactionController::instance->hint.Raise(kWinDialogClosed, CompletionType::Normal);
+  return true;
 }
 
 void LevelOrder::LevelCompletedDialogClosed() {

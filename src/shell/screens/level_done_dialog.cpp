@@ -1,7 +1,240 @@
 #include "shell/screens/level_done_dialog.h"
 
-namespace shell {
+#include "guidance/tutorial/tutorial_controller.h"
+#include "meta/economy/economy_manager.h"
+#include "meta/economy/rewardable_item.h"
+#include "meta/live_ops/live_ops_leader_board_dialog.h"
+#include "meta/offers/special_offer_controller.h"
+#include "meta/offers/special_offer_rewarded_video_dialog.h"
+#include "platform/device/device.h"
+#include "platform/text/text.h"
+#include "platform/ui/button.h"
+#include "room/constants.h"
+#include "room/levels/level_order.h"
+#include "room/reactions/reaction_controller.h"
+#include "services/ads/ads_manager.h"
+#include "shell/audio/sound_manager.h"
+#include "shell/dialogs/ui_manager.h"
+#include "shell/screens/help_dialog.h"
+#include "toolkit/fades/timed_fades.h"
+#include "toolkit/paths/bezier_follow.h"
 
-REGISTER(LevelDoneDialog) {}
+namespace shell {
+namespace {
+
+using guidance::TutorialController;
+using meta::SpecialOfferController;
+using room::Constants;
+using room::LevelOrder;
+using services::AdsManager;
+using toolkit::BezierFollow;
+
+// Seconds.
+constexpr float kCountStep = 0.05f;
+constexpr float kFadeDelay = 0.3f, kFadeSeconds = 0.6f;
+constexpr float kPauseAfterReplay = 0.1f, kPauseAfterReward = 0.5f, kPauseAfterDoubledReward = 0.8f;
+
+bool InTutorial() { return TutorialController::instance && TutorialController::IsTutorialActive(); }
+
+void AnnounceClosing() {
+  room::ReactionController::instance->hint.Raise(room::kWinDialogClosed, room::CompletionType::Normal);
+}
+
+void Play(SoundItem sound) {
+  if (SoundManager::instance) SoundManager::instance->PlaySound(sound);
+}
+
+void PrepareAdverts(AdsManager& ads) {
+  ads.InitializeAds();
+  ads.RequestVideo(AdsManager::Location::LevelEnd);
+  ads.LoadInterstitial(AdsManager::Location::LevelComplete);
+  ads.LevelDone();
+}
+
+void ShowOrLoadInterstitial(AdsManager& ads) {
+  constexpr auto kPlace = AdsManager::Location::LevelComplete;
+  ads.IsInterstitialAvailable(kPlace) ? ads.ShowInterstitial(kPlace) : ads.LoadInterstitial(kPlace);
+}
+
+std::optional<DialogIDs> ChooseOffer(SpecialOfferController& offers) {
+  using VideoDialog = meta::SpecialOfferRewardedVideoDialog;
+  using enum VideoDialog::SpecialOfferRewardedVideoType;
+  const auto choose = [&](DialogIDs dialog, std::string_view kind) {
+    LogError("<color=#00FF00>LEVEL DONE NEXT CLICKED - {} - TRUE</color>", kind);
+    offers.specialOfferOrigin = SpecialOfferController::SpecialOfferOrigin::LevelDone;
+    return dialog;
+  };
+  if (offers.ShouldShowSpecialOfferDialog()) return choose(DialogIDs::SpecialOfferDialog, "STANDARD SPEC OFFER");
+  if (offers.ShouldShowSpecialOfferDialogStarter()) {
+    return choose(DialogIDs::SpecialOfferStarterDialog, "STARTER SPEC OFFER");
+  }
+  if (offers.ShouldShowSpecialOfferRewardedVideoDialogNonWatchers()) {
+    VideoDialog::rewardedVideoType = Non_watchers;
+    return choose(DialogIDs::SpecialOfferRewardedVideo, "REWARDED VIDEO NON WATCHERS");
+  }
+  if (offers.ShouldShowSpecialOfferRewardedVideoDialogBackupOffer()) {
+    VideoDialog::rewardedVideoType = Backup_offer_Level_Done;
+    return choose(DialogIDs::SpecialOfferRewardedVideo, "REWARDED VIDEO BACKUP OFFERS");
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+REGISTER(LevelDoneDialog) {
+  FIELDS(levelDoneTextMeshPro, levelSkippedTextMeshPro, playNextBtn, extrasBtn, contunueBtn, dialogWithAd,
+         dialogWhithoutAd, rewardTextMeshPro, rewardTextMeshProWithoutAd, rewardAnimationTextMeshPro, rewardItem,
+         rewardItemSkipped, catSpineAnim, wonAnimation, rewardAnimation, rewardAnimationClickBlocker,
+         dialogDesignToFadeOnRewardAnimation, rewardToDisappeareFromDialog);
+  OPERATIONS(PlayNextButtonClicked, ExtraButtonClicked, DoubleReward, FinishedRewardAnimation,
+             ActivateRewardedVideoButton);
+  type.Require("both records need a reward", [](const LevelDoneDialog& dialog) {
+    const auto pays = [](const auto& record) { return record && !record->rewards.empty(); };
+    return pays(dialog.rewardItem) && pays(dialog.rewardItemSkipped);
+  });
+}
+
+void LevelDoneDialog::Awake() {
+  instance = this;
+  playNextBtn->onClick.Add(this, &LevelDoneDialog::PlayNextButtonClicked);
+  contunueBtn->onClick.Add(this, &LevelDoneDialog::PlayNextButtonClicked);
+  extrasBtn->onClick.Add(this, &LevelDoneDialog::ExtraButtonClicked);
+}
+
+void LevelDoneDialog::OnEnable() {
+  Play(SoundItem::Level_Win);
+  if (SoundManager::instance) SoundManager::instance->StopCountdown();
+  if (HelpDialog::instance && HelpDialog::instance->node().IsActive()) shell::CloseDialog(DialogIDs::HelpDialog);
+  if (AdsManager::instance) PrepareAdverts(*AdsManager::instance);
+
+  currentLevelDoneState = *levelDoneState;
+  rewardDoubled = false;
+  if (TutorialController::instance) TutorialController::instance->StepFromReaction("win_dialog_imp");
+  ActivateRewardedVideoButton(CanOfferVideo());
+  rewardAnimation->SetActive(false);
+  rewardAnimationClickBlocker->SetActive(false);
+  ShowOutcome();
+  LevelOrder::instance->FinishTutorialIfOver();
+}
+
+void LevelDoneDialog::OnDisable() {
+  if (rewardAnimation) rewardAnimation->SetActive(false);
+}
+
+bool LevelDoneDialog::CanOfferVideo() const {
+  if (InTutorial() || *Constants::showLiveOpsFinishedDialog) return false;
+  const auto offers = SpecialOfferController::instance;
+  if (offers && offers->ShouldShowSpecialOfferDialogOnLevelDone()) return false;
+  if (currentLevelDoneState == LevelDoneState::Skipped) return false;
+  return AdsManager::instance && AdsManager::instance->IsRewardedVideoReady(AdsManager::Location::LevelEnd);
+}
+
+void LevelDoneDialog::ActivateRewardedVideoButton(bool offerVideo) {
+  extrasBtn->node().SetActive(offerVideo);
+  playNextBtn->node().SetActive(offerVideo);
+  dialogWithAd->SetActive(offerVideo);
+  contunueBtn->node().SetActive(!offerVideo);
+  dialogWhithoutAd->SetActive(!offerVideo);
+}
+
+void LevelDoneDialog::ShowOutcome() {
+  const bool won = currentLevelDoneState != LevelDoneState::Skipped;
+  catSpineAnim->Parent()->SetActive(won);
+  wonAnimation->SetActive(won);
+  levelDoneTextMeshPro->node().SetActive(won);
+  levelSkippedTextMeshPro->node().SetActive(!won);
+  rewardTextMeshPro->text = rewardTextMeshProWithoutAd->text = rewardAnimationTextMeshPro->text =
+      std::to_string(Reward());
+}
+
+const Shared<meta::RewardableItem>& LevelDoneDialog::RecordInUse() const {
+  return currentLevelDoneState == LevelDoneState::FirstTime ? rewardItem : rewardItemSkipped;
+}
+
+int LevelDoneDialog::Reward() const { return RecordInUse()->rewards[0].amount; }
+
+void LevelDoneDialog::ExtraButtonClicked() {
+  Play(SoundItem::ButtonRegular);
+  AdsManager::instance->PlayVideoForItem({}, AdsManager::Location::LevelEnd);
+}
+
+void LevelDoneDialog::DoubleReward() {
+  rewardDoubled = true;
+  extrasBtn->node().SetActive(false);
+  playNextBtn->node().SetActive(false);
+  contunueBtn->node().SetActive(true);
+  countUpCoroutine.Stop();
+  countUpCoroutine = StartRoutine(CountUp());
+}
+
+Routine LevelDoneDialog::CountUp() {
+  for (int shown = Reward(); shown < 2 * Reward();) {
+    co_await RealSeconds(kCountStep);
+    rewardTextMeshPro->text = rewardAnimationTextMeshPro->text = std::to_string(++shown);
+  }
+}
+
+void LevelDoneDialog::PlayNextButtonClicked() {
+  Play(SoundItem::ButtonRegular);
+  rewardAnimation->Get<BezierFollow>()->SetFinalScale(Vec3(BezierFollow::kPrizeScale));
+  rewardAnimation->SetActive(true);
+  if (rewardToDisappeareFromDialog) FadeAway();
+  rewardAnimationClickBlocker->SetActive(true);
+}
+
+void LevelDoneDialog::FadeAway() {
+  dialogWhithoutAd->SetActive(false);
+  dialogWithAd->SetActive(false);
+  for (const Ref<Node>& part : List<Ref<Node>>{dialogDesignToFadeOnRewardAnimation, playNextBtn->node(),
+                                               extrasBtn->node(), contunueBtn->node()}) {
+    const auto fade = part->Get<toolkit::FadeInOutCanvasGroup>();
+    fade->fadeOffsetInterval = kFadeDelay;
+    fade->secondsToFade = kFadeSeconds;
+    if (part->IsActive()) fade->FadeOut();
+  }
+}
+
+void LevelDoneDialog::FinishedRewardAnimation() { StartRoutine(PayAndLeave()); }
+
+Routine LevelDoneDialog::PayAndLeave() {
+  AssignPrize();
+  const float afterFirstWin = rewardDoubled ? kPauseAfterDoubledReward : kPauseAfterReward;
+  co_await Seconds(currentLevelDoneState == LevelDoneState::FirstTime ? afterFirstWin : kPauseAfterReplay);
+  CloseDialog();
+}
+
+void LevelDoneDialog::AssignPrize() {
+  countUpCoroutine.Stop();
+  const auto prize = MakeShared<meta::RewardableItem>(*RecordInUse());  // the record itself is never doubled
+  if (rewardDoubled) prize->rewards[0].amount *= 2;
+  meta::EconomyManager::instance->RewardItem(prize);
+}
+
+void LevelDoneDialog::CloseDialog() {
+  const Ref<LevelOrder> order = LevelOrder::instance;
+  if (order->FinishTutorialIfOver()) return;
+  if (InTutorial()) {
+    shell::CloseDialog(DialogIDs::LevelDone);
+    AnnounceClosing();
+    return order->LevelCompletedDialogClosed();
+  }
+
+  AnnounceClosing();
+  if (const auto next = ChooseDialogAfterLevel()) {
+    shell::CloseDialog(DialogIDs::LevelDone);
+    return ShowDialog(*next);
+  }
+  if (!rewardDoubled && AdsManager::instance) ShowOrLoadInterstitial(*AdsManager::instance);
+  order->LevelCompletedDialogClosed();
+}
+
+std::optional<DialogIDs> LevelDoneDialog::ChooseDialogAfterLevel() {
+  // With no connection the leaderboard waits for a later level.
+  if (*Constants::showLiveOpsFinishedDialog && Device::IsOnline()) {
+    meta::LiveOpsLeaderBoardDialog::openedFromLevelDone = true;
+    return DialogIDs::LiveOpsLeaderboardDialog;
+  }
+  return SpecialOfferController::instance ? ChooseOffer(*SpecialOfferController::instance) : std::nullopt;
+}
 
 }  // namespace shell
