@@ -14,7 +14,7 @@ class BattlepassLevelDoneDialog : public Component {
   static inline Static<shell::LevelDoneDialog::LevelDoneState> levelDoneState;
 
  private:
-  void Awake() override { instance = this; }
+  void Awake() override;
 };
 
 }  // namespace meta

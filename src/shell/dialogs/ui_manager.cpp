@@ -11,6 +11,7 @@
 #include "room/levels/level_order.h"
 #include "room/reactions/reaction_controller.h"
 #include "services/game_services/game_services_controller.h"
+#include "shell/audio/mixer_controller.h"
 #include "shell/countdown/time_s_up_dialog.h"
 #include "shell/screens/loading_panel.h"
 #include "toolkit/character/kx_character_helper.h"
@@ -171,7 +172,7 @@ Routine UIManager::CharacterIntro() {
   while (*LoadingPanel::loadingShown) co_await NextFrame();
   showDialog.Raise(DialogIDs::Cinematic);
   closeDialog.Raise(DialogIDs::GamePlayMenu);
-  // PENDING: the mixer's switch to game play.
+  if (MixerController::instance) MixerController::instance->GamePlayStarted();
   if (const auto character = KX_CharacterHelper::instance) {
     character->CallForIntroAnimations();
     character->CallForIntroSecondaryCharacter();
@@ -194,7 +195,7 @@ Routine UIManager::ReturnToGameplay(float delay) {
 void UIManager::CutIntroGoToLevel() {
   StopIntro();
   LoadingPanel::instance->playIntro = false;
-  // PENDING: the mixer's switch to game play.
+  if (MixerController::instance) MixerController::instance->GamePlayStarted();
   closeDialog.Raise(DialogIDs::Cinematic);
   if (const auto character = KX_CharacterHelper::instance) character->CutIntroAnimsToLevelStart();
   showDialog.Raise(DialogIDs::GamePlayMenu);

@@ -187,9 +187,15 @@ void GameplayScreen::TutorialTypeIndex(TutorialTypeToChoose variant) {
   Constants::TutorialAbTestOnOffSwitch = variant == Variant::TypeA || variant == Variant::TypeB;
   switch (variant) {
     case Variant::TypeA:
-    case Variant::TypeB: ApplyGuidedVariant(variant == Variant::TypeA); break;
-    case Variant::DefaultWithButton: ApplyVariantWithSwitch(alreadyChosen); break;
-    case Variant::NoTutorial: ApplyNoTutorial(); break;
+    case Variant::TypeB:
+      ApplyGuidedVariant(variant == Variant::TypeA);
+      break;
+    case Variant::DefaultWithButton:
+      ApplyVariantWithSwitch(alreadyChosen);
+      break;
+    case Variant::NoTutorial:
+      ApplyNoTutorial();
+      break;
   }
   TimerController::timerStop->Raise();
   enableDisableTutorialButtonHolder->SetActive(variant == Variant::DefaultWithButton);

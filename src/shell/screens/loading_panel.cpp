@@ -40,11 +40,14 @@ bool LeadsIntoPlay(Origin origin) {
     case AfterLoadProgress:
     case SpawnByIndex:
     case LevelCompleteClosedNormal:
-    case FinalLevelAgain: return true;
+    case FinalLevelAgain:
+      return true;
     case ExitNotFinishedLevel:
     case LevelCompleteClosedChooseLvl:
-    case TimesUpMainMenu: return false;
-    default: return TakeFirstLoadEver();
+    case TimesUpMainMenu:
+      return false;
+    default:
+      return TakeFirstLoadEver();
   }
 }
 

@@ -8,6 +8,7 @@
 #include "room/levels/level_order.h"
 #include "room/zoom/zoom_zone_click_object.h"
 #include "session.h"
+#include "shell/dialogs/ui_manager.h"
 
 namespace drive {
 namespace {
@@ -46,6 +47,8 @@ void Reach(const Levels& levels, const Shared<SingleLevel>& reached) {
   const int active = levels.IndexOf(reached);
   for (int i = 0; i < levels.Count(); ++i)
     levels[i]->SetLevelState(i < active ? Completed : i == active ? Active : Locked);
+  Prefs::Delete("first_loading");  // so that the load leads into the level, not to the menu
+  Prefs::SetString("tutorialFTUDialogShown", "asd");
   Prefs::Delete(Constants::defaultLevelOrderVersion);
   Prefs::SetString(Constants::forbiddenFromBlackListing, ToJson(LevelOrder::LevelsOrderList{{reached->levelName}}));
 }
@@ -114,7 +117,7 @@ COMMAND("levels", "NAME...", "from the next launch on the game has just these le
   while (!args.Empty()) chosenLevels.push_back(args.Word());
 }
 
-COMMAND("level", "NAME", "launches as a player who has just reached that level, and waits until it is loaded") {
+COMMAND("level", "NAME", "launches as a player who has just reached that level, and cuts its intro") {
   const std::string name = args.Word();
   session.Launch(kGameScene);
   const Shared<SingleLevel> level = LevelNamed(name);
@@ -126,6 +129,8 @@ COMMAND("level", "NAME", "launches as a player who has just reached that level, 
     return Finding{LevelManager::instance->singleLevel == level && !*LevelManager::isCurrentlyLoadingLevel,
                    "the level has not loaded"};
   });
+  shell::CloseDialog(shell::DialogIDs::MainMenu);
+  shell::UIManager::instance->CutIntroGoToLevel();
 }
 
 CONDITION("level", "COMPARISON", "the name of the level that is loaded; \"\" during a load") {
