@@ -137,7 +137,22 @@ TEST_F(PackTest, ArtIsPlacedRelativeToItsParent) {
   EXPECT_THAT(sprites["wall"]["size"], ElementsAre(8, 6));
   EXPECT_THAT(sprites["wall"]["border"], ElementsAre(0.1, 0.4, 0.3, 0.2));
   EXPECT_THAT(sprites["box"]["pivot"], ElementsAre(0, 0));
-  EXPECT_EQ(sprites["key"]["rect"][2], 82);  // a clear pixel on each side, which the block `box` goes without
+  EXPECT_EQ(sprites["key"]["rect"][2], 80);
+}
+
+TEST_F(PackTest, OnlyAFreeStandingShapeGetsAClearMargin) {
+  Put("edges.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 400">
+    <g id="ball"><circle cx="200" cy="200" r="50"/></g>
+    <g id="sliced" data-slice="10"><circle cx="200" cy="200" r="50"/></g>
+    <g id="tile"><rect x="100" y="100" width="100" height="100"/></g>
+    <g id="hill"><path d="M0 400V350L200 300L400 350V400z"/></g></svg>)");
+  ExpectPacked(R"({"do": "${size('edges.svg#ball')}"})", "[1, 1]");
+  const auto sprites = Packed("edges.svg.json")["sprites"];
+  EXPECT_THAT(sprites["ball"]["size"], ElementsAre(1.02, 1.02));
+  EXPECT_THAT(sprites["ball"]["pivot"], ElementsAre(0.5, 0.5));
+  EXPECT_THAT(sprites["sliced"]["size"], ElementsAre(1, 1));
+  EXPECT_THAT(sprites["tile"]["size"], ElementsAre(1, 1));
+  EXPECT_THAT(sprites["hill"]["size"], ElementsAre(4, 1.01));
 }
 
 TEST_F(PackTest, RestIsWhatNothingElseNames) {
