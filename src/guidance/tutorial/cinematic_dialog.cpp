@@ -27,6 +27,9 @@ void CinematicDialog::OnEnable() {
   }
 }
 
-void CinematicDialog::ClickedButtonCinematic() { Log("CINEMATIC BUTTON CLICKED"); }
+void CinematicDialog::ClickedButtonCinematic() {
+  Log("CINEMATIC BUTTON CLICKED");
+  shell::UIManager::instance->CutIntroGoToLevel();
+}
 
 }  // namespace guidance
