@@ -41,7 +41,7 @@ Pose PoseOf(const Node& hand) {
   return Pose(hand.Child(0)->Get<Animator>()->GetInteger(HintHandController::instance->animatorParameter));
 }
 
-/// The hand that has just begun to tap or to drag.
+/// The hand that taps or drags, if any.
 Ref<Node> BusyHand() {
   const HintHandController& hands = *HintHandController::instance;
   for (const Ref<Node>& hand : {Ref(hands.node()), hands.assetBarHand, hands.uiHand}) {
@@ -85,6 +85,10 @@ void RefillEmptyWallet() {
 
 Vec2 HintFollower::Spot::OnScreen() const { return isInRoom ? Camera::Main()->WorldToScreen(point) : point; }
 
+bool HintFollower::Spot::IsClear() const {
+  return Rect{Vec2(0), Screen::Size()}.Contains(OnScreen()) && !(isInRoom && HitTest(OnScreen()));
+}
+
 HintFollower::Spot HintFollower::SpotOf(const Node& hand) {
   const Camera& camera = *Camera::Main();
   const bool isInRoom = hand.Position().z - camera.node().Position().z > kCanvasDepth;
@@ -93,7 +97,8 @@ HintFollower::Spot HintFollower::SpotOf(const Node& hand) {
 
 HintFollower::HintFollower(Session& session, std::string goal) : session(session), goal(std::move(goal)) {
   listener = ReactionController::instance->hint.Add([this](const std::string& id, CompletionType type) {
-    if (type == CompletionType::Normal && reactions.insert(id).second) idleTurns = 0;
+    if (type != CompletionType::Normal || ReactionController::instance->IsSpineCharacterReaction(id)) return;
+    if (reactions.insert(id).second) idleTurns = 0;
   });
 }
 
@@ -134,7 +139,9 @@ void HintFollower::Settle() {
 }
 
 std::optional<HintFollower::Gesture> HintFollower::Watch(double seconds) {
-  Ref<Node> hand;
+  Ref<Node> hand = BusyHand();
+  // Of a drag that is under way, the start was missed.
+  if (hand) Await(kGestureWait, [&] { return PoseOf(*hand) != Pose::DragIn; });
   if (!Await(seconds, [&] { return bool(hand = BusyHand()); })) return std::nullopt;
   Gesture gesture{SpotOf(*hand)};
   if (PoseOf(*hand) != Pose::DragIn) return gesture;
@@ -149,10 +156,9 @@ std::optional<HintFollower::Gesture> HintFollower::Watch(double seconds) {
 void HintFollower::Copy(const Gesture& gesture) {
   if (!gesture.from.isInRoom) session.Wait(kBarScroll);
   Settle();
-  const auto isClear = [&] {
-    const Vec2 point = gesture.from.OnScreen();
-    return Rect{Vec2(0), Screen::Size()}.Contains(point) && !(gesture.from.isInRoom && HitTest(point));
-  };
+  const auto isClear = [&] { return gesture.from.IsClear() && (!gesture.to || gesture.to->IsClear()); };
+  // The camera closes in on one end of a drag, which may leave the other out of view.
+  if (!Await(kGlance, isClear)) Pinch(session, Screen::Size() / 2.f, -Screen::Size().y);
   const bool canTouch = Await(kButtonWait, isClear);
   lastSeen = "the hand on " + WhatIsAt(gesture.from.OnScreen());
   if (gesture.to) lastSeen += " and moving to " + WhatIsAt(gesture.to->OnScreen());

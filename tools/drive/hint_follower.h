@@ -19,6 +19,8 @@ class HintFollower {
   /// Where a fingertip was seen. A spot of the room moves over the screen with the camera; one of the interface stays.
   struct Spot {
     Vec2 OnScreen() const;
+    /// On the screen, and not under the interface.
+    bool IsClear() const;
     Vec3 point;
     bool isInRoom;
   };

@@ -31,7 +31,8 @@ OBSTACLE() {
 AFTER_TICK() {
   if (!ReactionController::instance || ReactionController::instance == listenedTo) return;
   listenedTo = ReactionController::instance;
-  listenedTo->hint.Add([](const std::string& id, CompletionType) {
+  listenedTo->hint.Add([](const std::string& id, CompletionType type) {
+    if (type == CompletionType::BeforeHint) return;  // a step that is hinted at has not happened
     if (id == kLevelLoaded) reactions->clear();
     reactions->push_back(id);
   });
