@@ -168,7 +168,7 @@ TEST_F(PackTest, RestIsWhatNothingElseNames) {
 TEST_F(PackTest, ARoomBecomesLabelledItemsRecordsSoundsAndABundle) {
   Put("a.sox.json", R"({"Unused": "synth 0.1 sine 300",
                         "Chime": {"notes": "C4 - C4+E4:2", "beat": 0.1, "voice": "synth {seconds} sine {note}"}})");
-  Put("board/puzzle.json", R"j({"params": {"prize": "required"}, "children": [], "onWin": "Play(Chime)",
+  Put("board/puzzle.json", R"j({"params": {"prize": "required"}, "children": [], "onWin": "Play Chime; Stop",
                                "emit": {"items": {"labels": ["Bar", "$level"], "name": "$prize"}, "tasks": "take_$prize"}})j");
   Put("worlds/Barn/01/room.json", R"({"let": {"level": "${folder[1]}_${folder[2]}"}, "soundLabels": ["$level"],
       "record": {"tasks": [{"collect": "tasks"}, "leave"]},

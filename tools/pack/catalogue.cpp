@@ -17,7 +17,8 @@ Json CheckedLabels(const Json& labels) {
 
 void GatherWords(const Json& value, std::set<std::string>& words) {
   if (value.is_string()) {
-    for (std::string& word : Split(value.get_ref<const std::string&>(), " (),:#=")) words.insert(std::move(word));
+    for (std::string& word : Split(value.get_ref<const std::string&>(), " (),:;#=|/[]'\""))
+      words.insert(std::move(word));
   } else if (value.is_structured()) {
     for (const Json& inner : value) GatherWords(inner, words);
   }
