@@ -18,6 +18,7 @@
 #include "shell/dialogs/back_key.h"
 #include "shell/dialogs/ui_manager.h"
 #include "shell/localization/localize_me.h"
+#include "shell/screens/choose_level_dialog.h"
 #include "shell/screens/level_title.h"
 #include "shell/screens/loading_panel.h"
 #include "toolkit/character/kx_intro_controller.h"
@@ -98,6 +99,7 @@ void MainMenuScreen::Start() {
 
 void MainMenuScreen::OnEnable() {
   if (animParent) animParent->Get<Animator>()->SetTrigger("mainMenu");
+  ChooseLevelDialog::openedFromMain = true;
   EnablePlayButtonHint();
   LookForNotification();
   RefreshSpecialOffer();

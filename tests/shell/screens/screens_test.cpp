@@ -1,0 +1,113 @@
+#include "platform/device/device.h"
+#include "platform/storage/prefs.h"
+#include "room/constants.h"
+#include "room/levels/level_order.h"
+#include "shell/localization/scriptable_text_container.h"
+#include "shell/screens/gameplay_screen.h"
+#include "shell/screens/level_done_dialog.h"
+#include "shell/screens/level_title.h"
+#include "shell/screens/loading_panel.h"
+#include "shell/shell_test.h"
+
+namespace shell {
+namespace {
+
+using room::Constants;
+
+class ScreensTest : public ShellTest {
+ protected:
+  static GameplayScreen& ShowHud() {
+    return *Build(R"({"CanvasGroup": {}, "children": [{"name": "Switch"}, {"name": "On"}, {"name": "Off"}, {"name": "Test"}],
+        "GameplayScreen": {"gameplayCanvasGroup": ".", "enableDisableTutorialButtonHolder": "Switch",
+          "enableTutorialButton": "On", "disableTutorialButton": "Off",
+          "TutorialABCDButtonsHolder": "Test", "ResetTutorialButtonsHolder": "Test"}})")
+                ->Get<GameplayScreen>();
+  }
+};
+
+TEST_F(ScreensTest, WhatFollowsALoadDependsOnWhoAskedForIt) {
+  using enum LoadingPanel::LoadingOrigin;
+  Build(R"({"Kx_GamePlayHelper": {}})");
+  room::LevelOrder::instance->isActiveLevelPlaying = false;  // a replay
+  const struct {
+    LoadingPanel::LoadingOrigin origin;
+    bool menuFirst;
+    const char* opens;
+  } cases[] = {
+      {SortWaitToCreate, false, "Cinematic"},  // the first load ever
+      {SortWaitToCreate, false, "MainMenu"},
+      {TimesUpMainMenu, false, "MainMenu"},
+      {LevelCompleteClosedChooseLvl, false, ""},
+      {FinalLevelAgain, false, ""},
+      {AfterLoadProgress, false, "Cinematic"},
+      {AfterLoadProgress, true, "MainMenu"},
+      {SpawnByIndex, true, "Cinematic"},
+  };
+  for (const auto& [origin, menuFirst, opens] : cases) {
+    UIManager::instance->openedDialogs.clear();
+    Constants::showMainMenuOnFirstLoading = menuFirst;
+    LoadingPanel::instance->ShowLoading(origin);
+    LoadingPanel::instance->HideLoading();
+    EXPECT_EQ(Open(), opens) << EnumName(origin);
+  }
+
+  UIManager::instance->openedDialogs.clear();
+  room::LevelOrder::instance->isActiveLevelPlaying = true;
+  LoadingPanel::instance->ShowLoading(SpawnByIndex);
+  LoadingPanel::instance->HideLoading();
+  EXPECT_EQ(Open(), "MainMenu");
+}
+
+TEST_F(ScreensTest, TheFirstHudExplainsTheTutorialBeforeItAppliesAVariant) {
+  Prefs::SetInt("TutorialTypeIndex", 1);
+  GameplayScreen& hud = ShowHud();
+  RunSeconds(0.4f);
+  EXPECT_EQ(Open(), "TutorialDialog");
+  EXPECT_FALSE(*Constants::tutorialActive);
+  hud.AfterTutorialDialog();
+  EXPECT_TRUE(*Constants::tutorialActive);
+  EXPECT_EQ(*Constants::tutAbTestState, Constants::TutABTestState::A);
+}
+
+TEST_F(ScreensTest, ACompletedTutorialIsNotRevived) {
+  Prefs::SetInt("TutorialTypeIndex", 3);
+  Prefs::SetString("TutorialCompleted", "asd");
+  ShowHud().AfterTutorialDialog();
+  EXPECT_FALSE(*Constants::tutorialActive);
+  EXPECT_FALSE(FindNode("Switch"));
+}
+
+TEST_F(ScreensTest, TheVariantWithASwitchKeepsOnlyItsOwnChoice) {
+  GameplayScreen& hud = ShowHud();
+  hud.TutorialTypeIndex(4);
+  hud.TutorialTypeIndex(3);
+  EXPECT_FALSE(Prefs::Has("TutorialDisabled"));
+  Prefs::SetString("TutorialDisabled", "asd");
+  hud.TutorialTypeIndex(5);
+  hud.TutorialTypeIndex(3);
+  EXPECT_TRUE(Prefs::Has("TutorialDisabled"));
+  EXPECT_TRUE(FindNode("On"));
+}
+
+TEST_F(ScreensTest, AnEndedEventsLeaderboardWaitsForAConnection) {
+  Constants::showLiveOpsFinishedDialog = true;
+  Device::Profile().reachability = Reachability::NotReachable;
+  EXPECT_EQ(LevelDoneDialog::ChooseDialogAfterLevel(), std::nullopt);
+  Device::Profile().reachability = Reachability::MobileData;
+  EXPECT_EQ(LevelDoneDialog::ChooseDialogAfterLevel(), DialogIDs::LiveOpsLeaderboardDialog);
+}
+
+TEST_F(ScreensTest, TheHudsLevelNumberHasALineOfItsOwnInMostLanguages) {
+  const std::array<const char*, 3> cases[] = {
+      {"German", "Level[x]", "Level\n7"}, {"Hungarian", "[x]. szint", "7. szint"}, {"Arabic", "[]x A", "7 A"}};
+  const Ref<Text> title = Build(R"({"Text": {}})")->Get<Text>();
+  for (const auto& [language, text, numbered] : cases) {
+    ScriptableTextContainer::Instance()->currentLanguage = language;
+    title->text = text;
+    NumberLevelTitle(*title, 6, /*onOwnLine=*/true);
+    EXPECT_EQ(title->text, numbered);
+  }
+}
+
+}  // namespace
+}  // namespace shell
