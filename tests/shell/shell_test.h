@@ -9,7 +9,8 @@ namespace shell {
 class ShellTest : public SceneTest {
  protected:
   ShellTest() {
-    Build(R"({"InteractableObjectEvents": {}, "InputManager": {"enabled": false}, "ReactionController": {"enabled": false},
+    Build(
+        R"({"InteractableObjectEvents": {}, "InputManager": {"enabled": false}, "ReactionController": {"enabled": false},
         "UIManager": {"gameplayBlocker": "Blocker"},
         "LoadingPanel": {"background": "Bar", "loadingObj": "Bar", "LoaderFill": "Bar", "wave": "Bar"}, "children": [
           {"name": "Blocker", "active": false},

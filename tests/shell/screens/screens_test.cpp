@@ -17,7 +17,8 @@ using room::Constants;
 class ScreensTest : public ShellTest {
  protected:
   static GameplayScreen& ShowHud() {
-    return *Build(R"({"CanvasGroup": {}, "children": [{"name": "Switch"}, {"name": "On"}, {"name": "Off"}, {"name": "Test"}],
+    return *Build(
+                R"({"CanvasGroup": {}, "children": [{"name": "Switch"}, {"name": "On"}, {"name": "Off"}, {"name": "Test"}],
         "GameplayScreen": {"gameplayCanvasGroup": ".", "enableDisableTutorialButtonHolder": "Switch",
           "enableTutorialButton": "On", "disableTutorialButton": "Off",
           "TutorialABCDButtonsHolder": "Test", "ResetTutorialButtonsHolder": "Test"}})")
@@ -35,12 +36,9 @@ TEST_F(ScreensTest, WhatFollowsALoadDependsOnWhoAskedForIt) {
     const char* opens;
   } cases[] = {
       {SortWaitToCreate, false, "Cinematic"},  // the first load ever
-      {SortWaitToCreate, false, "MainMenu"},
-      {TimesUpMainMenu, false, "MainMenu"},
-      {LevelCompleteClosedChooseLvl, false, ""},
-      {FinalLevelAgain, false, ""},
-      {AfterLoadProgress, false, "Cinematic"},
-      {AfterLoadProgress, true, "MainMenu"},
+      {SortWaitToCreate, false, "MainMenu"},     {TimesUpMainMenu, false, "MainMenu"},
+      {LevelCompleteClosedChooseLvl, false, ""}, {FinalLevelAgain, false, ""},
+      {AfterLoadProgress, false, "Cinematic"},   {AfterLoadProgress, true, "MainMenu"},
       {SpawnByIndex, true, "Cinematic"},
   };
   for (const auto& [origin, menuFirst, opens] : cases) {
