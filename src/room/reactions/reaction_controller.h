@@ -26,6 +26,8 @@ class ReactionController final : public Component {
   /// Puts the automatic hint off until the effects of this reaction are over.
   void CalculateAndInvokeTaskChanged(const std::string& reactionId);
   void StopCurrentHint();
+  /// Shows the next hint now, free of charge.
+  void ScheduleHint();
 
   /// Every reaction, despite the name. Raising it directly leaves the tutorial's timing alone.
   Event<const std::string&, CompletionType> hint;
@@ -34,7 +36,6 @@ class ReactionController final : public Component {
 
  private:
   void Awake() override { instance = this; }
-  void ScheduleHint();
 
   Ref<Node> defaultReactionsHolder;  // its reaction objects answer in every level
   float nextHintTime = 0;            // real time

@@ -23,8 +23,8 @@ TEST_F(CatTest, SleepsThroughRequestsUntilAFingerLifts) {
   cat.Applause();
   EXPECT_EQ(Shown(), 2);
 
-  InputFeed::Press(0, {10, 10});
-  InputFeed::Release(0, {10, 10});
+  InputFeed::Press({10, 10});
+  InputFeed::Release({10, 10});
   RunTicks(3);
   EXPECT_EQ(Shown(), 3);
   RunSeconds(3);
