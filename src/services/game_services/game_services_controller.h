@@ -19,6 +19,7 @@ class GameServicesController : public Component {
   void MiniGameCompleted() {}
   void RewardedVideoWatched() {}
   void LevelComplete() {}
+  void TutorialCompleted() {}
   void AllLevelsCompleted() {}
   void SendScoreToLeaderboard(int /*score*/) {}
 

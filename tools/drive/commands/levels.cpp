@@ -1,4 +1,5 @@
 // Choosing levels, and checking their rules against their content.
+#include "guidance/tutorial/tutorial_state.h"
 #include "platform/content/content.h"
 #include "platform/content/documents.h"
 #include "platform/storage/prefs.h"
@@ -48,7 +49,6 @@ void Reach(const Levels& levels, const Shared<SingleLevel>& reached) {
   for (int i = 0; i < levels.Count(); ++i)
     levels[i]->SetLevelState(i < active ? Completed : i == active ? Active : Locked);
   Prefs::Delete("first_loading");  // so that the load leads into the level, not to the menu
-  Prefs::SetString("tutorialFTUDialogShown", "asd");
   Prefs::Delete(Constants::defaultLevelOrderVersion);
   Prefs::SetString(Constants::forbiddenFromBlackListing, ToJson(LevelOrder::LevelsOrderList{{reached->levelName}}));
 }
@@ -117,7 +117,8 @@ COMMAND("levels", "NAME...", "from the next launch on the game has just these le
   while (!args.Empty()) chosenLevels.push_back(args.Word());
 }
 
-COMMAND("level", "NAME", "launches as a player who has just reached that level, and cuts its intro") {
+COMMAND("level", "NAME [VARIANT]",
+"launches as a player who has just reached that level, and cuts its intro; past the tutorial, or in that variant") {
   const std::string name = args.Word();
   session.Launch(kGameScene);
   const Shared<SingleLevel> level = LevelNamed(name);
@@ -125,6 +126,8 @@ COMMAND("level", "NAME", "launches as a player who has just reached that level, 
     chosenLevels = GameLevels().Contains(level) ? List<std::string>() : List<std::string>{name};
   session.Tick();
   Reach(LevelOrder::instance->defaultLevels, level);
+  Prefs::SetString(guidance::kTutorialExplained, "asd");
+  session.Run("tutorial " + (args.Empty() ? "done" : args.Word()));
   session.WaitUntil(kLongestLoad, [&] {
     return Finding{LevelManager::instance->singleLevel == level && !*LevelManager::isCurrentlyLoadingLevel,
                    "the level has not loaded"};
