@@ -28,7 +28,8 @@ struct StoryDialog {
   List<OneLine> storyLines;
 };
 
-/// The game's stories: groups of stories of lines, each line with the faces that go with it, and the words of each line.
+/// The game's stories: groups of stories of lines, each line with the faces that go with it, and the words of each
+/// line.
 class StoryJson final : public Component {
  public:
   struct Line {

@@ -63,7 +63,8 @@ class StoryTest : public SceneTest {
       "lineStructures": [{"lineId": "a", "character": "Cat", "lineText": "Meow"},
                          {"lineId": "b", "character": "Mia", "lineText": "Wait"},
                          {"lineId": "c", "character": "Mia", "lineText": "Go"}]},
-    "children": [)" + Character("Cat") + "," + Character("Mia") + "]}");
+    "children": [)" + Character("Cat") +
+                          "," + Character("Mia") + "]}");
   MiaCatStoryDialog& dialog = *scene->Get<MiaCatStoryDialog>();
   std::vector<std::string> heard;
 };

@@ -117,8 +117,9 @@ COMMAND("levels", "NAME...", "from the next launch on the game has just these le
   while (!args.Empty()) chosenLevels.push_back(args.Word());
 }
 
-COMMAND("level", "NAME [VARIANT]",
-"launches as a player who has just reached that level, and cuts its intro; past the tutorial, or in that variant") {
+COMMAND(
+    "level", "NAME [VARIANT]",
+    "launches as a player who has just reached that level, and cuts its intro; past the tutorial, or in that variant") {
   const std::string name = args.Word();
   session.Launch(kGameScene);
   const Shared<SingleLevel> level = LevelNamed(name);
