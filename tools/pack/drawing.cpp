@@ -29,8 +29,7 @@ const Shape* Drawing::Find(std::string_view id) const {
   return found == shapes.end() ? nullptr : &*found;
 }
 
-Drawing PackDrawing(const std::string& path, const fs::path& source, const Cache& cache, Output& output) {
-  const std::string svg = ReadFile(source);
+Drawing PackDrawing(const std::string& path, const std::string& svg, const Cache& cache, Output& output) {
   const fs::path folder = cache.Folder(
       kFormat + svg, [&](const fs::path& draft) { WriteFile(draft / "index", RenderSvg(svg, draft).dump()); });
 

@@ -27,7 +27,7 @@ struct Drawing {
   std::vector<Shape> shapes;  // in drawing order
 };
 
-/// Writes the atlas pages of the SVG `source` and their index, `path` + ".json".
-Drawing PackDrawing(const std::string& path, const fs::path& source, const Cache& cache, Output& output);
+/// Writes the atlas pages of an SVG and their index, `path` + ".json".
+Drawing PackDrawing(const std::string& path, const std::string& svg, const Cache& cache, Output& output);
 
 }  // namespace pack

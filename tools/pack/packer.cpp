@@ -9,8 +9,10 @@
 #include "pack/expander.h"
 #include "pack/output.h"
 #include "pack/placement.h"
+#include "pack/props.h"
 #include "pack/sounds.h"
 #include "pack/texts.h"
+#include "pack/world_picture.h"
 
 namespace pack {
 namespace {
@@ -32,7 +34,7 @@ class Packer {
 
   /// Each stage needs all of the one before it, and errors there would only breed more.
   std::vector<std::string> Run() {
-    for (const auto stage : {&Packer::ReadSources, &Packer::FindTemplates, &Packer::PackDocuments, &Packer::PackSounds,
+    for (const auto stage : {&Packer::FindProps, &Packer::ReadSources, &Packer::DrawWorlds, &Packer::FindTemplates, &Packer::PackDocuments, &Packer::PackSounds,
                              &Packer::PackBundles, &Packer::Finish}) {
       (this->*stage)();
       RunJobs();
@@ -61,11 +63,35 @@ class Packer {
     }
   }
 
+  void FindProps() {
+    for (const auto& [path, source] : library.files) {
+      if (!Matches("props/*.svg", path)) continue;
+      jobs.push_back({path, [&] {
+                        const std::lock_guard lock(mutex);
+                        props.Add(ReadFile(source));
+                      }});
+    }
+  }
+
+  void Draw(const std::string& path, std::function<std::string()> svg) {
+    jobs.push_back({path, [this, path, svg, &drawing = library.drawings[path]] {
+                      drawing = PackDrawing(path, props.Complete(svg()), cache, content);
+                    }});
+  }
+
+  /// A world that has no picture of its own gets one of its first room.
+  void DrawWorlds() {
+    for (const auto& [path, source] : library.files) {
+      if (!Matches("worlds/*/*/room.svg", path)) continue;
+      const std::string picture = PathFrom(path, "../picture.svg");
+      if (library.files.emplace(picture, source).second) Draw(picture, [&] { return WorldPicture(ReadFile(source)); });
+    }
+  }
+
   void ReadSources() {
     for (const auto& [path, source] : library.files) {
       if (path.ends_with(".svg")) {
-        jobs.push_back(
-            {path, [&, &drawing = library.drawings[path]] { drawing = PackDrawing(path, source, cache, content); }});
+        Draw(path, [&] { return ReadFile(source); });
       } else if (path.ends_with(".json")) {
         jobs.push_back({path, [&, &document = library.documents[path]] { document = ParseJson(ReadFile(source)); }});
       } else if (!HoldsInterfaceTexts(path)) {
@@ -177,10 +203,11 @@ class Packer {
   Cache cache;
   Output content, bundles;
   Library library;
+  Props props;
   Catalogue catalogue;
   std::map<std::string, std::vector<Sound>> sounds;
   std::vector<Job> jobs;
-  std::mutex mutex;  // guards `sounds` and `errors` while jobs run
+  std::mutex mutex;  // guards `props`, `sounds` and `errors` while jobs run
   std::vector<std::string> errors;
 };
 

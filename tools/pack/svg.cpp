@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <memory>
-#include <pugixml.hpp>
 #include <set>
 #include <sstream>
 
@@ -85,10 +84,7 @@ void AddMargin(Bitmap& picture, Box& box, const Box& view, double density) {
 
 class Renderer {
  public:
-  explicit Renderer(const std::string& svg) {
-    if (const auto parsed = document.load_buffer(svg.data(), svg.size()); !parsed) {
-      Refuse("line {}: {}", std::count(svg.begin(), svg.begin() + parsed.offset, '\n') + 1, parsed.description());
-    }
+  explicit Renderer(const std::string& svg) : document(ParseSvg(svg)) {
     root = document.child("svg");
     const auto numbers = Numbers(root, "viewBox", {4});
     if (numbers.empty()) Refuse("it needs an <svg> with a viewBox");
@@ -126,11 +122,10 @@ class Renderer {
     root.remove_attribute("height");
     root.append_attribute("width") = view.width;
     root.append_attribute("height") = view.height;
-    std::ostringstream text;
-    document.save(text, "", pugi::format_raw);
+    const std::string text = SvgText(document);
     GError* error = nullptr;
     handle.reset(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.view().data()), text.view().size(), &error));
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
     Check(error);
   }
 
@@ -143,7 +138,7 @@ class Renderer {
     if (const std::string id = element.attribute("id").value(); !id.empty()) {
       Within("#" + id, [&] {
         if (sprites.contains(id) || markers.contains(id)) Refuse("two elements have this id");
-        if (element.parent() == root && IsOneOf(element, {"g", "use"})) {
+        if (IsSprite(element)) {
           sprites[id] = Sprite(element, order);
         } else {
           markers[id] = Marker(element, order);
@@ -249,6 +244,24 @@ class Renderer {
 };
 
 }  // namespace
+
+pugi::xml_document ParseSvg(const std::string& svg) {
+  pugi::xml_document document;
+  if (const auto parsed = document.load_buffer(svg.data(), svg.size()); !parsed) {
+    Refuse("line {}: {}", std::count(svg.begin(), svg.begin() + parsed.offset, '\n') + 1, parsed.description());
+  }
+  return document;
+}
+
+std::string SvgText(const pugi::xml_document& document) {
+  std::ostringstream text;
+  document.save(text, "", pugi::format_raw);
+  return std::move(text).str();
+}
+
+bool IsSprite(pugi::xml_node element) {
+  return element.parent().parent() == element.root() && IsOneOf(element, {"g", "use"});
+}
 
 Json RenderSvg(const std::string& svg, const fs::path& folder) { return Renderer(svg).Render(folder); }
 

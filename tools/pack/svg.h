@@ -1,8 +1,16 @@
 #pragma once
 
+#include <pugixml.hpp>
+
 #include "pack/common.h"
 
 namespace pack {
+
+/// Refuses malformed text, with its line.
+pugi::xml_document ParseSvg(const std::string& svg);
+std::string SvgText(const pugi::xml_document& document);
+/// Whether an element is a top-level group, or a top-level use of one.
+bool IsSprite(pugi::xml_node element);
 
 /// Renders each sprite of an SVG onto atlas pages in `folder`, and returns their index:
 ///   "pages":   [{file, size}]
