@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "pack/bundles.h"
 #include "pack/expression.h"
 #include "pack/overrides.h"
 
@@ -76,6 +77,7 @@ class Expander {
     scope.variables = {{"file", "/" + file},
                        {"folder", Split(fs::path(file).parent_path().string(), "/")},
                        {"svg", library.SvgBeside(file)}};
+    if (const std::string folder = LevelFolderOf(file); !folder.empty()) scope.variables["level"] = BundleName(folder);
     const Json& source = library.documents.at(file);
     try {
       Json none = Json::object();
