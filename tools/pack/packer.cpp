@@ -34,8 +34,8 @@ class Packer {
 
   /// Each stage needs all of the one before it, and errors there would only breed more.
   std::vector<std::string> Run() {
-    for (const auto stage : {&Packer::FindProps, &Packer::ReadSources, &Packer::DrawWorlds, &Packer::FindTemplates, &Packer::PackDocuments, &Packer::PackSounds,
-                             &Packer::PackBundles, &Packer::Finish}) {
+    for (const auto stage : {&Packer::FindProps, &Packer::ReadSources, &Packer::DrawWorlds, &Packer::FindTemplates,
+                             &Packer::PackDocuments, &Packer::PackSounds, &Packer::PackBundles, &Packer::Finish}) {
       (this->*stage)();
       RunJobs();
       if (!errors.empty()) break;

@@ -12,7 +12,8 @@ class Props {
  public:
   /// Refuses an id that an earlier file has too.
   void Add(const std::string& svg);
-  /// The picture with a copy of each prop that it needs, and no others: so it is redrawn only when one of those changes.
+  /// The picture with a copy of each prop that it needs, and no others: so it is redrawn only when one of those
+  /// changes.
   std::string Complete(const std::string& svg) const;
 
  private:

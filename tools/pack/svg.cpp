@@ -124,8 +124,7 @@ class Renderer {
     root.append_attribute("height") = view.height;
     const std::string text = SvgText(document);
     GError* error = nullptr;
-    handle.reset(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
+    handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
     Check(error);
   }
 

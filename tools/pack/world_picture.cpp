@@ -19,7 +19,8 @@ std::string WorldPicture(const std::string& roomSvg) {
   picture.append_attribute("id") = "picture";
   picture.append_attribute("data-bounds") = box.c_str();
   pugi::xml_node room = picture.append_child("g");
-  room.append_attribute("transform") = fmt::format("scale({}) translate({} {})", kScale, kWidth / 2 - middle, kHeight / 2).c_str();
+  room.append_attribute("transform") =
+      fmt::format("scale({}) translate({} {})", kScale, kWidth / 2 - middle, kHeight / 2).c_str();
   pugi::xml_node unseen = root.append_child("defs");
   for (const pugi::xpath_node& found : elements) {
     const pugi::xml_node element = found.node();

@@ -28,6 +28,11 @@ OBSTACLE() {
   return isBlocked && !ScreenPointOf(node) ? "the room's input is blocked" : "";
 }
 
+OBSTACLE() {
+  const auto slot = node.Get<InventoryObjectCollection>();
+  return slot && !slot->hasAppeared() ? "its item is still in flight" : "";
+}
+
 AFTER_TICK() {
   if (!ReactionController::instance || ReactionController::instance == listenedTo) return;
   listenedTo = ReactionController::instance;
