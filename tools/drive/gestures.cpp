@@ -4,15 +4,21 @@
 #include "platform/input/input_feed.h"
 
 namespace drive {
+namespace {
+
+// Also on a modal screen, which keeps the finger from the game.
+bool IsFingerDown() { return !Input::RawTouches().empty() && !Input::RawTouches().front().IsOver(); }
+
+}  // namespace
 
 void Press(Session& session, Vec2 point) {
-  if (Input::PointerHeld()) Fail("the finger is down already");
+  if (IsFingerDown()) Fail("the finger is down already");
   InputFeed::Press(point);
   session.DeliverInput();
 }
 
 void MoveTo(Session& session, Vec2 point, double seconds) {
-  if (!Input::PointerHeld()) Fail("no finger is down");
+  if (!IsFingerDown()) Fail("no finger is down");
   const Vec2 from = Input::PointerPosition();
   const int64_t steps = TicksFor(static_cast<float>(seconds));
   for (int64_t step = 1; step <= steps; ++step) {
@@ -23,7 +29,7 @@ void MoveTo(Session& session, Vec2 point, double seconds) {
 }
 
 void Release(Session& session) {
-  if (!Input::PointerHeld()) Fail("no finger is down");
+  if (!IsFingerDown()) Fail("no finger is down");
   InputFeed::Release(Input::PointerPosition());
   session.DeliverInput();
   session.Tick();

@@ -172,7 +172,7 @@ void InputFeed::Deliver() {
   state->keysUp.clear();
   AdvancePinch(state->pinch);
   while (!state->fed.empty() && state->fed.front()()) state->fed.pop_front();
-  if (Pointer()) state->pointer = Pointer()->position;
+  if (!state->touches.empty()) state->pointer = state->touches.front().position;
 }
 
 }  // namespace platform
