@@ -26,7 +26,7 @@ Ref<LevelOrder> prepared;
 
 Levels GameLevels() { return *LoadRecord<Levels>("records/levels.json#levels"); }
 
-/// One of the game's levels, a puzzle's bare room, or the "level" record (or one of the "levels") of a file of the tests' content.
+/// One of the game's levels, a puzzle's bare room, or a "level" or one of the "levels" in the tests' content.
 Shared<SingleLevel> LevelNamed(const std::string& name) {
   for (const auto& level : GameLevels()) {
     if (level->levelName == name) return level;
@@ -40,7 +40,8 @@ Shared<SingleLevel> LevelNamed(const std::string& name) {
     if (Document(path)["level"]["levelName"] == Json(name)) return LoadRecord<SingleLevel>(path + "#level");
     const Json& several = Document(path)["levels"];
     const auto isNamed = [&](const Json& level) { return level["recordId"] == Json(name); };
-    if (several.IsArray() && std::ranges::any_of(several.Items(), isNamed)) return LoadRecord<SingleLevel>(path + "#" + name);
+    if (several.IsArray() && std::ranges::any_of(several.Items(), isNamed))
+      return LoadRecord<SingleLevel>(path + "#" + name);
   }
   Fail("there is no level called {}", name);
 }
