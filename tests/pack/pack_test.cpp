@@ -187,6 +187,24 @@ TEST_F(PackTest, ARoomBecomesLabelledItemsRecordsSoundsAndABundle) {
   EXPECT_EQ(catalogue["bundles"]["Barn_01"]["sha256"], Sha256(ReadFile(root / "bundles/Barn_01.zip")));
 }
 
+TEST_F(PackTest, PicturesBorrowPropsAndAWorldGetsAPictureOutsideItsBundles) {
+  const auto svg = [](std::string_view body) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-400 -300 800 600">{}</svg>)", body);
+  };
+  Put("props/paints.svg", svg(R"(<defs><linearGradient id="red"><stop stop-color="red"/></linearGradient></defs>)"));
+  Put("props/keys.svg", svg(R"x(<g id="big_key"><rect width="200" height="50" fill="url(#red)"/></g>)x"));
+  Put("worlds/Cave/01/room.svg",
+      svg(R"x(<use id="key" href="#big_key" transform="scale(2)" data-bounds="0 0 400 100"/>)x"));
+  Put("worlds/Cave/02/room.svg", svg(R"(<use id="key" href="#big_key"/>)"));
+  ASSERT_THAT(Run(), IsEmpty());  // a sprite that lacked its prop or its paint would draw nothing
+  const auto sprites = Packed("worlds/Cave/picture.svg.json")["sprites"];
+  EXPECT_EQ(sprites.size(), 1);
+  EXPECT_TRUE(sprites.contains("picture"));
+
+  Put("worlds/Cave/02/room.svg", svg(R"(<use id="key" href="#small_key"/>)"));
+  EXPECT_THAT(Run(), ElementsAre(AllOf(HasSubstr("02/room.svg"), HasSubstr("#small_key"))));
+}
+
 TEST_F(PackTest, OnlyWhatChangedIsWrittenAndWhatWentIsRemoved) {
   Put("gone.json", "{}");
   Put("worlds/Barn/01/room.json", "[1]");
