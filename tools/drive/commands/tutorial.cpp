@@ -17,6 +17,8 @@ COMMAND("tutorial", "done | TypeA | TypeB | DefaultWithButton | NoTutorial",
   const std::string name = args.Word();
   const auto type = ParseEnum<TutorialType>(name);
   if (!type) Fail("there is no tutorial variant {}", name);
+  Prefs::Delete(kTutorialCompleted);
+  Prefs::Delete(kTutorialDisabled);
   Prefs::SetInt(kTutorialTypeIndex, static_cast<int>(*type));
 }
 
