@@ -2,6 +2,7 @@
 
 #include "gestures.h"
 #include "guidance/hints/hint_hand_controller.h"
+#include "guidance/hints/hint_manager.h"
 #include "meta/economy/economy_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/graphics/camera.h"
@@ -109,12 +110,11 @@ HintFollower::~HintFollower() {
 void HintFollower::Play() {
   while (!reactions.contains(goal)) {
     if (++idleTurns > kMostIdleTurns || ++blindTurns > kMostBlindTurns) {
-      Fail("the hints lead no further; last seen: {}. The reactions on the way: {}", lastSeen,
-           Join(List<std::string>(reactions.begin(), reactions.end()), ", "));
+      Fail("the hints lead no further than \"{}\"; last seen: {}", guidance::HintManager::instance->GetNextCondition(), lastSeen);
     }
     std::optional<Gesture> gesture = Watch(hintsComeUnasked ? kUnaskedWait : kGlance);
     if (!gesture && UseHelp()) {
-      lastSeen = fmt::format("a hint that showed no hand, after {}", lastSeen.substr(0, lastSeen.find(", after")));
+      lastSeen = "a hint that showed no hand";
       gesture = Watch(kAskedWait);
     }
     if (gesture) Copy(*gesture);
