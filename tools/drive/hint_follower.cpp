@@ -110,7 +110,8 @@ HintFollower::~HintFollower() {
 void HintFollower::Play() {
   while (!reactions.contains(goal)) {
     if (++idleTurns > kMostIdleTurns || ++blindTurns > kMostBlindTurns) {
-      Fail("the hints lead no further than \"{}\"; last seen: {}", guidance::HintManager::instance->GetNextCondition(), lastSeen);
+      Fail("the hints lead no further than \"{}\"; last seen: {}", guidance::HintManager::instance->GetNextCondition(),
+           lastSeen);
     }
     std::optional<Gesture> gesture = Watch(hintsComeUnasked ? kUnaskedWait : kGlance);
     if (!gesture && UseHelp()) {
