@@ -12,6 +12,8 @@
 namespace drive {
 namespace {
 
+bool IsInLikeness(Ref<Node> node) { return node && (node->tag == "Likeness" || IsInLikeness(node->Parent())); }
+
 constexpr double kPatienceSeconds = 15;
 constexpr int kSettleTicks = kTicksPerSecond;
 constexpr float kRestingPixelsPerTick = 0.5f;
@@ -96,7 +98,10 @@ List<Ref<Node>> FindNodes(const std::string& path) {
     break;
   }
   for (const std::string& name : names) found = Below(found, name);
-  return found;
+  // A puzzle's anchor repeats the names of its pieces, and is meant only when nothing else is.
+  List<Ref<Node>> originals = found;
+  originals.RemoveIf(IsInLikeness);
+  return originals.empty() ? found : originals;
 }
 
 Node& NodeAt(const std::string& path) {

@@ -80,9 +80,7 @@ void SetDefault(Json& object, const char* key, Json value) {
 class RestFiller {
  public:
   RestFiller(Json& document, const Library& library) : library(library) {
-    Walk(document, [&](const Json& value) {
-      if (value.is_string()) named.insert(value.get<std::string>());
-    });
+    NoteNames(document);
     Walk(document, [&](Json& value) {
       if (IsRest(value) && !AssetName(ToText(value["rest"])).id.empty()) patterns.push_back(value["rest"]);
     });
@@ -92,6 +90,13 @@ class RestFiller {
   }
 
  private:
+  /// A likeness only borrows sprites: they are still scenery where they belong.
+  void NoteNames(const Json& value) {
+    if (value.is_string()) named.insert(value.get<std::string>());
+    if (!value.is_structured() || (value.contains("tag") && value["tag"] == "Likeness")) return;
+    for (const Json& inner : value) NoteNames(inner);
+  }
+
   Json Filled(Json list) const {
     Json filled = Json::array();
     for (Json& element : list) {
