@@ -1,6 +1,7 @@
 #include "meta/backend/cloud_backend_controller.h"
 
 #include "meta/economy/economy_manager.h"
+#include "meta/offers/special_offer_controller.h"
 
 namespace meta {
 
@@ -13,6 +14,7 @@ void CloudBackendController::Awake() {
 
 void CloudBackendController::Start() {
   if (EconomyManager::instance) EconomyManager::instance->inventory->LoadInventory();
+  if (SpecialOfferController::instance) SpecialOfferController::instance->SetUpSpecialOffer();
 }
 
 }  // namespace meta

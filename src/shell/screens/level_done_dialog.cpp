@@ -6,6 +6,7 @@
 #include "meta/live_ops/live_ops_leader_board_dialog.h"
 #include "meta/offers/special_offer_controller.h"
 #include "meta/offers/special_offer_rewarded_video_dialog.h"
+#include "meta/rewards/reward_flight.h"
 #include "platform/device/device.h"
 #include "platform/text/text.h"
 #include "platform/ui/button.h"
@@ -16,8 +17,6 @@
 #include "shell/audio/sound_manager.h"
 #include "shell/dialogs/ui_manager.h"
 #include "shell/screens/help_dialog.h"
-#include "toolkit/fades/timed_fades.h"
-#include "toolkit/paths/bezier_follow.h"
 
 namespace shell {
 namespace {
@@ -27,11 +26,9 @@ using meta::SpecialOfferController;
 using room::Constants;
 using room::LevelOrder;
 using services::AdsManager;
-using toolkit::BezierFollow;
 
 // Seconds.
 constexpr float kCountStep = 0.05f;
-constexpr float kFadeDelay = 0.3f, kFadeSeconds = 0.6f;
 constexpr float kPauseAfterReplay = 0.1f, kPauseAfterReward = 0.5f, kPauseAfterDoubledReward = 0.8f;
 
 bool InTutorial() { return TutorialController::instance && TutorialController::IsTutorialActive(); }
@@ -176,8 +173,7 @@ Routine LevelDoneDialog::CountUp() {
 
 void LevelDoneDialog::PlayNextButtonClicked() {
   Play(SoundItem::ButtonRegular);
-  rewardAnimation->Get<BezierFollow>()->SetFinalScale(Vec3(BezierFollow::kPrizeScale));
-  rewardAnimation->SetActive(true);
+  meta::LaunchRewardFlight(rewardAnimation);
   if (rewardToDisappeareFromDialog) FadeAway();
   rewardAnimationClickBlocker->SetActive(true);
 }
@@ -187,10 +183,7 @@ void LevelDoneDialog::FadeAway() {
   dialogWithAd->SetActive(false);
   for (const Ref<Node>& part : List<Ref<Node>>{dialogDesignToFadeOnRewardAnimation, playNextBtn->node(),
                                                extrasBtn->node(), contunueBtn->node()}) {
-    const auto fade = part->Get<toolkit::FadeInOutCanvasGroup>();
-    fade->fadeOffsetInterval = kFadeDelay;
-    fade->secondsToFade = kFadeSeconds;
-    if (part->IsActive()) fade->FadeOut();
+    meta::FadeForRewardFlight(part);
   }
 }
 
