@@ -108,8 +108,9 @@ void Session::EnsureRunning() {
   if (game) return;
   if (launches > 0) Fail("the game is not running");
   const std::string opening = files.empty() ? "launch" : OpeningLine(files.front());
-  if (Args args(opening); args.Take("puzzle"))
-    RunAtEnd(fmt::format("check-board {} \"{}\"", args.Word(), files.front().string()));
+  Args args(opening);
+  if (args.Take("puzzle")) RunAtEnd(fmt::format("check-board {} \"{}\"", args.Word(), files.front().string()));
+  if (args.Take("level")) RunAtEnd("check-room " + args.Word());
   Run(opening);
 }
 

@@ -1,0 +1,35 @@
+// The check that every room must pass.
+#include "platform/content/documents.h"
+#include "platform/storage/prefs.h"
+#include "session.h"
+
+namespace drive {
+namespace {
+
+constexpr std::string_view kLevelPrefix = "Location_";
+constexpr size_t kWinDialogSteps = 2;
+
+/// A step is recorded only after the one before it, so these being there proves their order too.
+void ExpectFunnel(const std::string& level) {
+  const Json& chain = Document("records/funnel.json")["chains"][level];
+  if (chain.IsNull()) return;
+  const std::string digits = level.substr(kLevelPrefix.size());
+  for (size_t i = 0; i + kWinDialogSteps < chain.Items().size(); ++i) {
+    const std::string& step = chain.Items()[i].Items()[0].AsString();
+    if (Contains(step, "_tut_")) return;  // the tutorial's chains have a script of their own
+    if (!Prefs::Has(step + "_" + digits)) Fail("the funnel has not recorded {}", step);
+  }
+}
+
+}  // namespace
+
+COMMAND("check-room", "NAME",
+        "ends a room's solve.play: it is finished, and hints alone finish it too, along its funnel") {
+  const std::string level = args.Word();
+  session.Run("wait reaction \"Finish level\"");
+  ExpectFunnel(level);
+  session.Run("level " + level);
+  session.Run("follow-hints");
+}
+
+}  // namespace drive
