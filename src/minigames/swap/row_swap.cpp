@@ -36,7 +36,8 @@ REGISTER(RowSwap) {
   });
   type.Require("elements need distinct names",
                [](const RowSwap& self) { return HaveDistinctNames(self.elements, &SwapElements::ball); });
-  type.Require("each slot must be the currentSlot of one element and the correctSlot of one", [](const RowSwap& self) { return self.SlotsMatchUp(); });
+  type.Require("each slot must be the currentSlot of one element and the correctSlot of one",
+               [](const RowSwap& self) { return self.SlotsMatchUp(); });
 }
 
 bool RowSwap::SlotsMatchUp() const {

@@ -26,8 +26,9 @@ REGISTER(SumSwap) {
   FIELDS(swapTime, numbers, slots, neighbors, onPathStart, onPathFinish, onFinish, onClick);
   OPERATIONS(AllowPlay);
   type.Require("every slot needs one child, its item, and that a highlight", [](const SumSwap& self) {
-    return self.slots.All(
-        [](const Slots& entry) { return entry.slot && entry.slot->ChildCount() == 1 && entry.Item()->ChildCount() > 0; });
+    return self.slots.All([](const Slots& entry) {
+      return entry.slot && entry.slot->ChildCount() == 1 && entry.Item()->ChildCount() > 0;
+    });
   });
   type.Require("slots need distinct names",
                [](const SumSwap& self) { return HaveDistinctNames(self.slots, &Slots::slot); });
