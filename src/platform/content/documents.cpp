@@ -11,7 +11,11 @@ namespace {
 Static<std::map<std::string, Json, std::less<>>> documents;
 
 std::filesystem::path& Directory() {
-  static auto directory = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+  static auto directory = [] {
+    const auto prefix = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+    const auto installed = prefix / "share/latchkey/content";
+    return std::filesystem::is_directory(installed) ? installed : prefix / "content";
+  }();
   return directory;
 }
 
