@@ -158,7 +158,9 @@ class BoardCheck {
     session.Wait(kSettleSeconds);
     if (!IsWon(session) && !AnswersATouch(session)) Fail("the board no longer answers a touch");
     session.Wait(kSettleSeconds);
-    if (!IsWon(session)) Skip();
+    if (IsWon(session)) return;
+    OpenView(session);  // a touch on a piece that lay under the close button has closed it
+    Skip();
   }
 
   Session& session;
