@@ -1,7 +1,7 @@
 #include "minigames/board/kx_color_numbers.h"
 
-#include "platform/graphics/sprite_renderer.h"
 #include "minigames/board/finish_if_active.h"
+#include "platform/graphics/sprite_renderer.h"
 
 namespace minigames {
 
@@ -15,7 +15,8 @@ REGISTER(KxColorNumbers::FieldElements) { FIELDS(field, painted, neighbours, sta
 REGISTER(KxColorNumbers) {
   type.Base<Puzzle>();
   FIELDS(colorPicker, fields, finalPaintedFieldsWithoutStartFields, currentPaintedFields, onSkip);
-  type.Require("fields need distinct names", [](const auto& self) { return HaveDistinctNames(self.fields, &FieldElements::field); });
+  type.Require("fields need distinct names",
+               [](const auto& self) { return HaveDistinctNames(self.fields, &FieldElements::field); });
   type.Require("the colours and both counts must reach past the last start field", [](const KxColorNumbers& self) {
     const int counts = self.finalPaintedFieldsWithoutStartFields.Count();
     for (int i = std::min(counts, self.colorPicker.Count()); i < self.fields.Count(); ++i) {

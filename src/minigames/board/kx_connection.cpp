@@ -25,7 +25,8 @@ REGISTER(KxConnection) {
   type.Require("every wire needs both triggers for every position", [](const KxConnection& self) {
     return self.wireHead.All([&](const WireHead& wire) {
       return wire.connectAnimatonTriggers.HasIndex(wire.correctTriggerNum) &&
-             std::min(wire.connectAnimatonTriggers.Count(), wire.disconnectAnimatonTriggers.Count()) >= self.finalPositions.Count();
+             std::min(wire.connectAnimatonTriggers.Count(), wire.disconnectAnimatonTriggers.Count()) >=
+                 self.finalPositions.Count();
     });
   });
 }
@@ -37,7 +38,8 @@ void KxConnection::Pressed(Vec3 position, const Hit& hit) {
     onClick.InvokeEvents();
     Pick(head == currentActiveHead ? kNoHead : head);
   }
-  if (const int socket = IndexOfHitByName(finalPositions, hit, &FinalPositions::finalPosition); socket >= 0) PressPosition(socket);
+  if (const int socket = IndexOfHitByName(finalPositions, hit, &FinalPositions::finalPosition); socket >= 0)
+    PressPosition(socket);
 }
 
 void KxConnection::Pick(int head) {

@@ -34,14 +34,17 @@ void Kx_MazeSlot::SwitchPositions() {
   Kx_SlotsMazeMg::instance->WinCheck();
 }
 
-REGISTER(Kx_SlotsMazeMg::Combinations) { FIELDS(combination, finish, animationObject, triggerName, moveTokneAnimation); }
+REGISTER(Kx_SlotsMazeMg::Combinations) {
+  FIELDS(combination, finish, animationObject, triggerName, moveTokneAnimation);
+}
 
 REGISTER(Kx_SlotsMazeMg) {
   type.Base<Puzzle>();
   FIELDS(elements, combinations, clikEvent, finishEvent, skipEvent);
   OPERATIONS(WinCheck);
   type.Require("a combination needs a digit for each slot", [](const Kx_SlotsMazeMg& self) {
-    return self.combinations.All([&](const Combinations& entry) { return entry.combination.size() == self.elements.size(); });
+    return self.combinations.All(
+        [&](const Combinations& entry) { return entry.combination.size() == self.elements.size(); });
   });
 }
 

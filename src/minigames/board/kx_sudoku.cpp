@@ -1,9 +1,9 @@
 #include "minigames/board/kx_sudoku.h"
 
+#include "minigames/board/spawn.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
-#include "minigames/board/spawn.h"
 
 namespace minigames {
 
@@ -15,20 +15,23 @@ REGISTER(KxSudoku::Lamp) { FIELDS(lamp1, lamp2); }
 
 REGISTER(KxSudoku) {
   type.Base<Puzzle>();
-  FIELDS(multipleSolutions, numbersContainer, slotsContainer, addLayerOrder, useRandomFixedSlots, numOfFixed, fixedSlots);
+  FIELDS(multipleSolutions, numbersContainer, slotsContainer, addLayerOrder, useRandomFixedSlots, numOfFixed,
+         fixedSlots);
   FIELDS(showAllRandomized, defaultSlots, travelBackSpeed, inactive, add, covered, lampsHorizontal, lampsVertical);
   FIELDS(haveMinipanel, bigBoard, minipanelBoard, mpNumbersContainer, mpSlotsContainer, mpInactive);
   FIELDS(mpLampsHorizontal, mpLampsVertical, onClick, onBeginDrag, onEndDrag, onFinish);
   OPERATIONS(FinishMinigame);
-  type.Require("it needs a square of empty slots and a template for each number, as does its minipanel", [](const KxSudoku& self) {
-    const int n = self.Size();
-    const auto fits = [n](Ref<Node> cells, Ref<Node> numbers) {
-      return cells && numbers && cells->ChildCount() >= n * n && numbers->ChildCount() >= n &&
-             cells->Children().All([](const Ref<Node>& slot) { return slot->ChildCount() == 0; });
-    };
-    return fits(self.slotsContainer, self.numbersContainer) && self.slotsContainer->ChildCount() == n * n &&
-           (!self.haveMinipanel || fits(self.mpSlotsContainer, self.mpNumbersContainer));
-  });
+  type.Require("it needs a square of empty slots and a template for each number, as does its minipanel",
+               [](const KxSudoku& self) {
+                 const int n = self.Size();
+                 const auto fits = [n](Ref<Node> cells, Ref<Node> numbers) {
+                   return cells && numbers && cells->ChildCount() >= n * n && numbers->ChildCount() >= n &&
+                          cells->Children().All([](const Ref<Node>& slot) { return slot->ChildCount() == 0; });
+                 };
+                 return fits(self.slotsContainer, self.numbersContainer) &&
+                        self.slotsContainer->ChildCount() == n * n &&
+                        (!self.haveMinipanel || fits(self.mpSlotsContainer, self.mpNumbersContainer));
+               });
   type.Require("every line needs a lamp, unless the exact rule does without any", [](const KxSudoku& self) {
     const auto fits = [&](const List<Lamp>& lamps) {
       if (!self.multipleSolutions) return lamps.empty() || lamps.Count() == self.Size();
@@ -36,15 +39,20 @@ REGISTER(KxSudoku) {
     };
     return fits(self.lampsHorizontal) && fits(self.lampsVertical);
   });
-  type.Require("the exact rule and the random reveal need showAllRandomized, and the reveal no fixedSlots", [](const KxSudoku& self) {
-    return self.useRandomFixedSlots ? self.showAllRandomized && self.fixedSlots.index.empty() : self.showAllRandomized || self.multipleSolutions;
-  });
+  type.Require("the exact rule and the random reveal need showAllRandomized, and the reveal no fixedSlots",
+               [](const KxSudoku& self) {
+                 return self.useRandomFixedSlots ? self.showAllRandomized && self.fixedSlots.index.empty()
+                                                 : self.showAllRandomized || self.multipleSolutions;
+               });
   type.Require("listed cells must be on the board, once each and without repeats, and cover a board that is not drawn",
                [](const KxSudoku& self) { return self.HasSoundLists(); });
-  type.Require("the board must be able to start unsolved", [](const KxSudoku& self) { return self.CanStartUnsolved(); });
+  type.Require("the board must be able to start unsolved",
+               [](const KxSudoku& self) { return self.CanStartUnsolved(); });
 }
 
-int KxSudoku::Size() const { return slotsContainer ? RoundToInt(std::sqrt(static_cast<float>(slotsContainer->ChildCount()))) : 0; }
+int KxSudoku::Size() const {
+  return slotsContainer ? RoundToInt(std::sqrt(static_cast<float>(slotsContainer->ChildCount()))) : 0;
+}
 
 /// Writes the entries into those of their cells that are empty.
 static void Enter(const KxSudoku::FixedSlots& entries, LatinSquare& square) {
@@ -65,7 +73,8 @@ bool KxSudoku::HasSoundLists() const {
   for (const FixedSlots* entries : {&fixedSlots, &defaultSlots}) {
     LatinSquare square(n);
     for (const Index& entry : entries->index) {
-      if (std::min({entry.row, entry.col, entry.number}) < 0 || std::max({entry.row, entry.col, entry.number}) >= n) return false;
+      if (std::min({entry.row, entry.col, entry.number}) < 0 || std::max({entry.row, entry.col, entry.number}) >= n)
+        return false;
       const int cell = entry.row * n + entry.col;
       if (square.cells[cell] != kEmpty || (entries == &fixedSlots && !square.Allows(cell, entry.number))) return false;
       square.cells[cell] = entry.number;
@@ -85,13 +94,15 @@ bool KxSudoku::CanStartUnsolved() const {
   // Two free pieces that differ can always be dealt wrongly.
   if (useRandomFixedSlots) return start.size >= 2 && start.cells.Count() - numOfFixed >= 2;
   int freeNumbers = 0;
-  for (int number = 0; number < start.size; ++number) freeNumbers += std::ranges::count(start.cells, number) < start.size;
+  for (int number = 0; number < start.size; ++number)
+    freeNumbers += std::ranges::count(start.cells, number) < start.size;
   return freeNumbers >= 2;
 }
 
 void KxSudoku::Awake() {
   slots = slotsContainer->Children();
-  for (List<Lamp>* lamps : {&lampsHorizontal, &lampsVertical, &mpLampsHorizontal, &mpLampsVertical}) lamps->resize(Size());
+  for (List<Lamp>* lamps : {&lampsHorizontal, &lampsVertical, &mpLampsHorizontal, &mpLampsVertical})
+    lamps->resize(Size());
   SetMatrix();
   if (bigBoard && minipanelBoard) aspect = FullWidth(*minipanelBoard) / FullWidth(*bigBoard);
 }
@@ -121,7 +132,8 @@ void KxSudoku::SetMatrix() {
     SetLamps(cell);
   }
   for (const int cell : given) {
-    const Index* entry = fixedSlots.index.Find([&](const Index& listed) { return listed.row * Size() + listed.col == cell; });
+    const Index* entry =
+        fixedSlots.index.Find([&](const Index& listed) { return listed.row * Size() + listed.col == cell; });
     if (!entry || !entry->canMove) slots[cell]->Get<Collider>()->SetEnabled(false);
   }
 }

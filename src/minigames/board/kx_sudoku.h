@@ -67,7 +67,7 @@ class KxSudoku final : public Puzzle {
   bool showAllRandomized = false;
   FixedSlots fixedSlots, defaultSlots;
   float travelBackSpeed = 5;
-  Ref<Node> inactive, add, covered;           // templates: a given cell, the slot left empty, the lifted piece's overlay
+  Ref<Node> inactive, add, covered;  // templates: a given cell, the slot left empty, the lifted piece's overlay
   List<Lamp> lampsHorizontal, lampsVertical;  // of the columns; of the rows
   bool haveMinipanel = false;
   Ref<SpriteRenderer> bigBoard, minipanelBoard;

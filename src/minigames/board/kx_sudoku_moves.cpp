@@ -1,5 +1,5 @@
-#include "minigames/board/kx_sudoku.h"
 #include "minigames/board/finish_if_active.h"
+#include "minigames/board/kx_sudoku.h"
 #include "minigames/board/spawn.h"
 
 namespace minigames {
@@ -95,7 +95,9 @@ void KxSudoku::SetLamps(int cell) {
   mpLampsHorizontal[column].SetState(columnRight);
 }
 
-bool KxSudoku::IsSolved() const { return multipleSolutions ? currentNumbersOrder.IsRight() : currentNumbersOrder == correctNumbersOrder; }
+bool KxSudoku::IsSolved() const {
+  return multipleSolutions ? currentNumbersOrder.IsRight() : currentNumbersOrder == correctNumbersOrder;
+}
 
 void KxSudoku::WinCheck() {
   UnblockInput();

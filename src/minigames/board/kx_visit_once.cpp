@@ -1,7 +1,7 @@
 #include "minigames/board/kx_visit_once.h"
 
-#include "toolkit/fades/kx_sprite_fader.h"
 #include "minigames/board/finish_if_active.h"
+#include "toolkit/fades/kx_sprite_fader.h"
 
 namespace minigames {
 
@@ -16,16 +16,19 @@ REGISTER(KxVisitOnce::NeighborState) {
 
 REGISTER(KxVisitOnce::Slot) {
   FIELDS(dot, dotGlow, neighbor);
-  type.Require("a dot names each neighbour once", [](const Slot& slot) { return HaveDistinctNames(slot.neighbor, &NeighborState::neighbor); });
+  type.Require("a dot names each neighbour once",
+               [](const Slot& slot) { return HaveDistinctNames(slot.neighbor, &NeighborState::neighbor); });
 }
 
 REGISTER(KxVisitOnce) {
   type.Base<Puzzle>();
-  FIELDS(visitType, dontUseToken, movementTime, token, tokenIndex, neighbor, onClick, onFinish, onReset, onStartMove, onEndMove);
+  FIELDS(visitType, dontUseToken, movementTime, token, tokenIndex, neighbor, onClick, onFinish, onReset, onStartMove,
+         onEndMove);
   OPERATIONS(CanPlay, ResetMg, FinishMinigame);
   type.Require("movementTime must be above zero", [](const auto& self) { return self.movementTime > 0; });
   type.Require("the walk must start on a dot", [](const KxVisitOnce& self) {
-    return self.dontUseToken ? self.neighbor.HasIndex(self.tokenIndex) : self.token && self.GetClickDotId(self.token->Parent()) >= 0;
+    return self.dontUseToken ? self.neighbor.HasIndex(self.tokenIndex)
+                             : self.token && self.GetClickDotId(self.token->Parent()) >= 0;
   });
   type.Require("neighbours must be dots, and dots to visit need a glow with a fader", [](const KxVisitOnce& self) {
     return self.neighbor.All([&](const Slot& slot) {
@@ -68,7 +71,8 @@ void KxVisitOnce::Pressed(Vec3 position, const Hit& hit) {
 
 void KxVisitOnce::OnClick(int index) {
   Slot& target = neighbor[index];
-  const NeighborState* way = neighbor[tokenIndex].neighbor.Find([&](const NeighborState& entry) { return entry.neighbor == target.dot; });
+  const NeighborState* way =
+      neighbor[tokenIndex].neighbor.Find([&](const NeighborState& entry) { return entry.neighbor == target.dot; });
   if (!way || !IsOpen(*way)) {
     UnblockInput();
     canClick = canReset = true;

@@ -64,7 +64,8 @@ REGISTER(KX_VisitOnceDotsController) {
     return HaveDistinctNames(self.dots, NodeOfDot) && self.dots.Contains(self.finalDot);
   });
   type.Require("the first dot, and no other, starts visited and with the token", [](const auto& self) {
-    return self.dots.All([&](const auto& dot) { return dot->isVisited == (dot == self.dots[0]) && dot->activeStat == dot->isVisited; });
+    return self.dots.All(
+        [&](const auto& dot) { return dot->isVisited == (dot == self.dots[0]) && dot->activeStat == dot->isVisited; });
   });
 }
 

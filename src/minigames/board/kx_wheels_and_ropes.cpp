@@ -40,7 +40,7 @@ void KxWheelsAndRopesWheel::Awake() {
   startRot = node().LocalRotation();
 }
 
-List<Ref<Wheel>> KxWheelsAndRopesWheel::Chain(Ref<Wheel> Wheel::*link) {
+List<Ref<Wheel>> KxWheelsAndRopesWheel::Chain(Ref<Wheel> Wheel::* link) {
   List<Ref<Wheel>> chain;
   for (Ref<Wheel> wheel = this; wheel; wheel = (*wheel).*link) chain.push_back(wheel);
   return chain;
@@ -61,7 +61,9 @@ void KxWheelsAndRopesWheel::FinishMinigame(bool includeEvents) { wheelsMgControl
 
 REGISTER(KxWheelsAndRopes::Padding) { FIELDS(left, right, top, bottom); }
 
-REGISTER(KxWheelsAndRopes::SpecialWheel) { FIELDS(tokenToSpawn, tokenSprite, spawnCells, ropeColor, onConnect, onDeconnect); }
+REGISTER(KxWheelsAndRopes::SpecialWheel) {
+  FIELDS(tokenToSpawn, tokenSprite, spawnCells, ropeColor, onConnect, onDeconnect);
+}
 
 REGISTER(KxWheelsAndRopes) {
   type.Base<Puzzle>();
@@ -100,7 +102,8 @@ void KxWheelsAndRopes::Pressed(Vec3 position, const Hit& hit) {
   if (std::exchange(pair.isConnected, false)) pair.onDeconnect.InvokeEvents();
   StopSpin(head->specialID);
 
-  for (const auto& dropped : wheel->isSpecial ? HeadOf(wheel)->Chain(&Wheel::nextWheel) : SplitAfter(wheel)) dropped->Free();
+  for (const auto& dropped : wheel->isSpecial ? HeadOf(wheel)->Chain(&Wheel::nextWheel) : SplitAfter(wheel))
+    dropped->Free();
   startWheel = head;
   lastSelectedWheel = wheel;
   LayRopes();
@@ -137,7 +140,8 @@ void KxWheelsAndRopes::Extend(Ref<Wheel> wheel) {
   wheel->markedID = startWheel->specialID;
   wheel->Get<SpriteRenderer>()->sprite = specialsToSpawn[wheel->markedID].tokenSprite;
   LayRopes();
-  if (other >= 0 && std::exchange(specialsToSpawn[other].isConnected, false)) specialsToSpawn[other].onDeconnect.InvokeEvents();
+  if (other >= 0 && std::exchange(specialsToSpawn[other].isConnected, false))
+    specialsToSpawn[other].onDeconnect.InvokeEvents();
 }
 
 void KxWheelsAndRopes::Backtrack() {

@@ -14,7 +14,7 @@ class KxWheelsAndRopesWheel final : public MiniGameInputController {
   using Wheel = KxWheelsAndRopesWheel;
   static void Describe(Type<KxWheelsAndRopesWheel>& type);
   /// This wheel and those that follow by `link`.
-  List<Ref<Wheel>> Chain(Ref<Wheel> Wheel::*link);
+  List<Ref<Wheel>> Chain(Ref<Wheel> Wheel::* link);
   /// Takes it off its path, and leaves it turned as it is.
   void Free();
   void ResetToDefault();

@@ -1,7 +1,7 @@
 #include "minigames/board/kx_wheels_and_ropes.h"
+#include "minigames/board/spawn.h"
 #include "platform/core/log.h"
 #include "platform/physics/collider.h"
-#include "minigames/board/spawn.h"
 
 namespace minigames {
 namespace {
@@ -31,7 +31,8 @@ void KxWheelsAndRopes::Awake() {
 }
 
 Ref<Node> KxWheelsAndRopes::TemplateAt(Vec2 cell) const {
-  const SpecialWheel* pair = specialsToSpawn.Find([&](const SpecialWheel& each) { return each.spawnCells.Contains(cell); });
+  const SpecialWheel* pair =
+      specialsToSpawn.Find([&](const SpecialWheel& each) { return each.spawnCells.Contains(cell); });
   return pair ? pair->tokenToSpawn : defaultTokenToSpawn;
 }
 

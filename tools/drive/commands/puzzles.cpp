@@ -159,7 +159,7 @@ class BoardCheck {
     if (!IsWon(session) && !AnswersATouch(session)) Fail("the board no longer answers a touch");
     session.Wait(kSettleSeconds);
     if (IsWon(session)) return;
-    OpenView(session);  // a touch on a piece that lay under the close button has closed it
+    OpenView(session);  // touching a piece that was dragged astray may have closed it
     Skip();
   }
 

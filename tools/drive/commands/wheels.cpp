@@ -18,7 +18,8 @@ bool Covers(const Node& holder, const Wheel& first, const Wheel& last) {
   const Vec2 from = first.node().Position(), to = last.node().Position();
   const float pitch = Distance(from, Vec2(first.nextWheel->node().Position()));
   const Rect bounds = holder.GetInChildren<SpriteRenderer>()->Bounds();
-  return Distance(Vec2(holder.Position()), from) < kTolerance && Distance(bounds.Center(), (from + to) / 2.f) < kTolerance &&
+  return Distance(Vec2(holder.Position()), from) < kTolerance &&
+         Distance(bounds.Center(), (from + to) / 2.f) < kTolerance &&
          std::abs(std::max(bounds.Width(), bounds.Height()) - Distance(from, to) - pitch) < kTolerance;
 }
 
