@@ -4,6 +4,7 @@
 #include "platform/online/local/local_analytics.h"
 #include "platform/online/local/local_consent.h"
 #include "platform/online/local/local_review.h"
+#include "platform/online/local/local_store.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ void InstallBackEnds() {
   Analytics::Install(std::make_unique<LocalAnalytics>());
   Consent::Install(std::make_unique<LocalConsent>());
   Review::Install(std::make_unique<LocalReview>());
+  Store::Install(std::make_unique<LocalStore>());
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include "meta/economy/economy_manager.h"
 #include "meta/offers/special_offer_controller.h"
+#include "meta/store/my_iap_manager.h"
 
 namespace meta {
 
@@ -14,6 +15,7 @@ void CloudBackendController::Awake() {
 
 void CloudBackendController::Start() {
   if (EconomyManager::instance) EconomyManager::instance->inventory->LoadInventory();
+  if (MyIAPManager::instance) MyIAPManager::instance->InitInApps();
   if (SpecialOfferController::instance) SpecialOfferController::instance->SetUpSpecialOffer();
 }
 
