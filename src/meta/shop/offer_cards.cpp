@@ -26,7 +26,8 @@ void OfferCard::SetCard() {
 
 int OfferCard::RewardLayout() const {
   for (int layout = 1; layout <= kLayouts; ++layout) {
-    if (EqualsIgnoringCase(purchasableItem->remoteConfigId, fmt::format("special_offer_pack_{}", layout))) return layout;
+    if (EqualsIgnoringCase(purchasableItem->remoteConfigId, fmt::format("special_offer_pack_{}", layout)))
+      return layout;
   }
   return 0;
 }

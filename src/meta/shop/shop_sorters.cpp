@@ -12,9 +12,11 @@ namespace {
 using ItemType = PurchasableItem::ItemType;
 
 Static<List<std::string>> coinsOrder{List<std::string>{"money_pack_video", "special_offer_tavrick", "money_pack_5",
-    "money_pack_4", "money_pack_3", "money_pack_2", "money_pack_1", "money_pack_0"}};
+                                                       "money_pack_4", "money_pack_3", "money_pack_2", "money_pack_1",
+                                                       "money_pack_0"}};
 Static<List<std::string>> hintsOrder{List<std::string>{"starter_pack", "special_offer_tavrick", "hint_pack_video",
-    "hint_pack_4", "hint_pack_3", "hint_pack_2", "hint_pack_1", "hint_pack_0"}};
+                                                       "hint_pack_4", "hint_pack_3", "hint_pack_2", "hint_pack_1",
+                                                       "hint_pack_0"}};
 
 Ref<ShopCard> CardOf(const Node& child, ItemType kind) {
   if (kind == ItemType::Coins) return child.Get<CoinsShopCard>();

@@ -5,8 +5,8 @@
 
 namespace platform {
 
-/// A sandbox: it sells what content/online/store/catalogue.json lists, charges nothing, and keeps its ledger in the data
-/// directory. Tests call it "store".
+/// A sandbox: it sells what content/online/store/catalogue.json lists, charges nothing, and keeps its ledger in the
+/// data directory. Tests call it "store".
 class LocalStore final : public Store {
  public:
   Future<Answer> Connect(List<Listing> wanted) override;
