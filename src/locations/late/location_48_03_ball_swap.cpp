@@ -16,7 +16,8 @@ void MgLocation_48_03::MiniGameSkipped(const std::string& /*miniGameId*/) {
 
 void MgLocation_48_03::TokenArrived(Ref<Node> token, int slotIndex) {
   const int tokenIndex = tokens.IndexOf(token);
-  if (const auto anchor = MgLocation_48_03_Va::instance; anchor && tokenIndex >= 0) anchor->SetToken(slotIndex, tokenIndex);
+  if (const auto anchor = MgLocation_48_03_Va::instance; anchor && tokenIndex >= 0)
+    anchor->SetToken(slotIndex, tokenIndex);
 }
 
 REGISTER(MgLocation_48_03_Va) {

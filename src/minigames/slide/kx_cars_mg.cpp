@@ -28,7 +28,8 @@ REGISTER(Kx_Cars_Mg::Buttons) { FIELDS(leftButton, rightButton, downButton, upBu
 REGISTER(Kx_Cars_Mg) {
   type.Base<Puzzle>();
   FIELDS(cars, slots, buttons, onClick, onSkip);
-  type.Require("slots need distinct names", [](const auto& self) { return HaveDistinctNames(self.slots, &SlotContainer::slot); });
+  type.Require("slots need distinct names",
+               [](const auto& self) { return HaveDistinctNames(self.slots, &SlotContainer::slot); });
   type.Require("every car must stand on a slot", [](const Kx_Cars_Mg& self) {
     return self.cars.All([&](const Cars& entry) { return self.GetSlotID(entry.currentParent) >= 0; });
   });

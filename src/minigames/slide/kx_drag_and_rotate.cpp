@@ -19,7 +19,8 @@ constexpr float kTokenDepth = -1;
 REGISTER(Kx_Drag_And_Rotate::Slots) {
   FIELDS(slot);
   type.Shorthand("slot");
-  type.Require("a slot needs a box collider", [](const Slots& self) { return self.slot && self.slot->Get<BoxCollider>(); });
+  type.Require("a slot needs a box collider",
+               [](const Slots& self) { return self.slot && self.slot->Get<BoxCollider>(); });
 }
 
 REGISTER(Kx_Drag_And_Rotate::Tokens) {
@@ -53,11 +54,13 @@ void Kx_Drag_And_Rotate::Pressed(Vec3 position, const Hit& hit) {
 void Kx_Drag_And_Rotate::Holding(Vec3 position) {
   if (!canPlay || !canHolding) return;
   const Hit hit = HitAt(position);
-  if (IndexOfHit(slots, hit, &Slots::slot) < 0 || !hit.node->Get<BoxCollider>()->IsEnabled() || IsOccupied(*hit.node)) return;
+  if (IndexOfHit(slots, hit, &Slots::slot) < 0 || !hit.node->Get<BoxCollider>()->IsEnabled() || IsOccupied(*hit.node))
+    return;
 
   const Vec3 from = tokens[holdingTokenIndex].currentParent->LocalPosition();
   if (Distance(from, hit.node->LocalPosition()) < kAdjacentWithin) ReParent(holdingTokenIndex, hit.node);
-  for (const Tokens& entry : tokens) StartStep(GlideLocal(entry.token, Vec3(0, 0, kTokenDepth), kSettleSeconds), "Settle");
+  for (const Tokens& entry : tokens)
+    StartStep(GlideLocal(entry.token, Vec3(0, 0, kTokenDepth), kSettleSeconds), "Settle");
   WinCheck(tokens);
 }
 
@@ -73,7 +76,8 @@ void Kx_Drag_And_Rotate::RotateElements() {
 
   const int first = slots.Count() - kRingSlots;
   for (int i = 0; i < kRingSlots; ++i) {
-    const int rider = tokens.FindIndex([&](const Tokens& entry) { return entry.currentParent == slots[first + i].slot; });
+    const int rider =
+        tokens.FindIndex([&](const Tokens& entry) { return entry.currentParent == slots[first + i].slot; });
     if (rider < 0) continue;
     tokens[rider].token->SetParent(rotateSection);
     const Ref<Node> next = slots[first + (i + 1) % kRingSlots].slot;

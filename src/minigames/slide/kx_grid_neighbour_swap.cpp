@@ -12,11 +12,15 @@ constexpr float kPulseSeconds = 0.3f;
 constexpr float kPulseScale = 1.1f;
 constexpr float kMoveSeconds = 0.3f;
 
-bool ShareAnAttribute(const Selectable& a, const Selectable& b) { return a.current_A == b.current_A || a.current_B == b.current_B; }
+bool ShareAnAttribute(const Selectable& a, const Selectable& b) {
+  return a.current_A == b.current_A || a.current_B == b.current_B;
+}
 bool HasCorrectA(const Selectable& cell) { return cell.current_A == cell.correct_A; }
 bool HasCorrectB(const Selectable& cell) { return cell.current_B == cell.correct_B; }
 
-Ref<Node> TokenOf(const Selectable& cell) { return cell.selectable->ChildCount() > 0 ? cell.selectable->Child(0) : Ref<Node>(); }
+Ref<Node> TokenOf(const Selectable& cell) {
+  return cell.selectable->ChildCount() > 0 ? cell.selectable->Child(0) : Ref<Node>();
+}
 
 void Light(Ref<Node> glow, bool on) {
   if (glow) glow->SetActive(on);
@@ -48,7 +52,9 @@ void Initialise(const Selectable& cell) {
 
 }  // namespace
 
-REGISTER(KxGridNeighbourSwap::SelectableObject) { FIELDS(selectable, glow, current_A, current_B, correct_A, correct_B); }
+REGISTER(KxGridNeighbourSwap::SelectableObject) {
+  FIELDS(selectable, glow, current_A, current_B, correct_A, correct_B);
+}
 REGISTER(KxGridNeighbourSwap::Row) { FIELDS(rowGlow, column); }
 
 REGISTER(KxGridNeighbourSwap) {
@@ -113,7 +119,8 @@ void KxGridNeighbourSwap::Exchange(Cell first, Cell second) {
   for (const Ref<Node>& token : {TokenOf(a), TokenOf(b)}) {
     if (token) token->Get<KxTransform>()->MoveToPosition();
   }
-  if (const auto anchor = KxGrdiNeighbours_Va::instance) anchor->MoveVaTokens(first.row, first.column, second.row, second.column);
+  if (const auto anchor = KxGrdiNeighbours_Va::instance)
+    anchor->MoveVaTokens(first.row, first.column, second.row, second.column);
   WinCheck();
 }
 

@@ -32,7 +32,8 @@ Dirrection Towards(Index from, Index to) {
 
 REGISTER(KxMatrixSlide::Piece) {
   FIELDS(piece, canRotate, fieldsOccupied, dirrection);
-  type.Require("a piece covers at least one field", [](const auto& self) { return self.piece && self.fieldsOccupied >= 1; });
+  type.Require("a piece covers at least one field",
+               [](const auto& self) { return self.piece && self.fieldsOccupied >= 1; });
 }
 
 REGISTER(KxMatrixSlide::Field) { FIELDS(field, dontOccupie); }
@@ -41,10 +42,12 @@ REGISTER(KxMatrixSlide) {
   type.Base<Puzzle>();
   FIELDS(matrixWidth, rotationTime, movementTime, skipMgAnim, animationClip, pieces, fields, onFinish, onClick, onMove);
   OPERATIONS(FinishMinigame);
-  type.Require("the fields must fill the square, and the pieces lie on them without overlapping", [](const KxMatrixSlide& self) {
-    return self.matrixWidth > 0 && self.fields.Count() == self.matrixWidth * self.matrixWidth &&
-           self.pieces.All([&](const Piece& piece) { return self.CanPlace(piece, self.AnchorOf(piece), piece.dirrection); });
-  });
+  type.Require(
+      "the fields must fill the square, and the pieces lie on them without overlapping", [](const KxMatrixSlide& self) {
+        return self.matrixWidth > 0 && self.fields.Count() == self.matrixWidth * self.matrixWidth &&
+               self.pieces.All(
+                   [&](const Piece& piece) { return self.CanPlace(piece, self.AnchorOf(piece), piece.dirrection); });
+      });
   type.Require("a skip needs its animator and clip", [](const KxMatrixSlide& self) {
     return self.skipMgAnim && self.skipMgAnim->Get<Animator>() && self.animationClip;
   });
@@ -80,7 +83,8 @@ void KxMatrixSlide::Released(Vec3 /*position*/, bool /*isClick*/, const Hit& hit
   if (!piece || !IsHit(hit, selectedObj) || !piece->canRotate) return;
   if (!CanRotate(*piece)) return ClearSelected();
   piece->dirrection = Turned(piece->dirrection);
-  StartStep(MoveAndCheck(TurnLocal(piece->piece, piece->piece->LocalRotation() * Rotation::Z(kTurnDegrees), rotationTime)));
+  StartStep(
+      MoveAndCheck(TurnLocal(piece->piece, piece->piece->LocalRotation() * Rotation::Z(kTurnDegrees), rotationTime)));
 }
 
 void KxMatrixSlide::MiniGameSkipped(const std::string& /*miniGameId*/) {

@@ -16,7 +16,8 @@ constexpr float kSlidePull = 0.5f;  // the share of what is left that the last f
 
 Routine MoveTokenCo(Ref<Node> tile, Ref<Node> slot) {
   BlockInput();
-  co_await Over(kSlideSeconds, [&](float t) { tile->SetPosition(Lerp(tile->Position(), slot->Position(), t * kSlidePull)); });
+  co_await Over(kSlideSeconds,
+                [&](float t) { tile->SetPosition(Lerp(tile->Position(), slot->Position(), t * kSlidePull)); });
   UnblockInput();
 }
 
@@ -31,15 +32,17 @@ REGISTER(Kx_Rotate_And_Move::Tiles) {
 
 REGISTER(Kx_Rotate_And_Move) {
   type.Base<SlotTokens>();
-  FIELDS(tiles, slotGroup, rotatingCircle, leftButton, rightButton, leftButtonPressedGlow, rightButtonPressedGlow, onClick);
+  FIELDS(tiles, slotGroup, rotatingCircle, leftButton, rightButton, leftButtonPressedGlow, rightButtonPressedGlow,
+         onClick);
   OPERATIONS(RotateLeft, RotateRight);
   type.Require("slotGroup needs four arms and a column, with distinct names", [](const auto& self) {
     return self.slotGroup.Count() > kArms * kArmSlots && HaveDistinctNames(self.slotGroup, &Slots::slot);
   });
   type.Require("every neighbour must be a slot, and every tile on one", [](const Kx_Rotate_And_Move& self) {
     const auto known = [&](Ref<Node> slot) { return !slot || self.GetSlotID(slot) >= 0; };
-    return self.slotGroup.All([&](const Slots& entry) { return known(entry.neighborUp) && known(entry.neighborDown); }) &&
-           self.tiles.All([&](const Tiles& entry) { return known(entry.tile->Parent()); });
+    return self.slotGroup.All([&](const Slots& entry) {
+      return known(entry.neighborUp) && known(entry.neighborDown);
+    }) && self.tiles.All([&](const Tiles& entry) { return known(entry.tile->Parent()); });
   });
 }
 

@@ -32,7 +32,8 @@ REGISTER(PuzzleSwitchPlacesController) {
     return self.allParts.All([&](Ref<Node> part) { return part->Parent() == self.allParts[0]->Parent(); });
   });
   type.Require("a shuffle needs parts in at least two places", [](const auto& self) {
-    return self.allParts.Any([&](Ref<Node> part) { return part->LocalPosition() != self.allParts[0]->LocalPosition(); });
+    return self.allParts.Any(
+        [&](Ref<Node> part) { return part->LocalPosition() != self.allParts[0]->LocalPosition(); });
   });
 }
 

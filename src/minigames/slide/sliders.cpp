@@ -83,7 +83,8 @@ void Sliders::Raise(Node& token, float height) {
   const Ref<SlidersAnchor> anchor = LiveAnchor();
   const int index = elements.FindIndex([&](const DragElements& slider) { return slider.token->name == token.name; });
   if (!anchor || index < 0) return;
-  anchor->SetPositon(index, elements[index].token->LocalPosition().y, topLimit->LocalPosition().y / anchor->topPosition->LocalPosition().y);
+  anchor->SetPositon(index, elements[index].token->LocalPosition().y,
+                     topLimit->LocalPosition().y / anchor->topPosition->LocalPosition().y);
 }
 
 Routine Sliders::SkipMove() {
