@@ -1,6 +1,6 @@
 #include "minigames/board/kx_color_numbers.h"
 
-#include "minigames/board/finish_if_active.h"
+#include "minigames/core/finish_if_active.h"
 #include "platform/graphics/sprite_renderer.h"
 
 namespace minigames {

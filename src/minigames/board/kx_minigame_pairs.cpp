@@ -9,8 +9,6 @@ namespace minigames {
 constexpr float kDeselectSeconds = 0.4f;
 constexpr Vec3 kShrunkScale{0.01f, 0.01f, 1};
 
-REGISTER(KxMinigamePairs::FoundPairEvent) { FIELDS(delayTime, eventToTrigger); }
-
 REGISTER(KxMinigamePairs) {
   type.Base<Puzzle>();
   FIELDS(inScene, destroyAnimationDuration, firstPairs, secondPairs, onFoundPairEvent, onClick);

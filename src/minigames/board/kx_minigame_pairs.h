@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/core/event_to_invoke.h"
 #include "minigames/core/puzzle.h"
 
 namespace minigames {
@@ -8,12 +9,6 @@ namespace minigames {
 /// The last pair need not be found.
 class KxMinigamePairs final : public Puzzle {
  public:
-  struct FoundPairEvent {
-    static void Describe(Type<FoundPairEvent>& type);
-    float delayTime = 0;
-    Event<> eventToTrigger;
-  };
-
   static void Describe(Type<KxMinigamePairs>& type);
   void MiniGameSkipped(const std::string& miniGameId) override;
   void SelectPart(Ref<Node> part);
@@ -36,7 +31,7 @@ class KxMinigamePairs final : public Puzzle {
   bool inScene = false;
   float destroyAnimationDuration = 0.25f;
   List<Ref<Node>> firstPairs, secondPairs;  // equal indexes make a pair
-  FoundPairEvent onFoundPairEvent;
+  EventToInvoke onFoundPairEvent;           // its reactions are not raised
   KxEventSystem onClick;
 };
 

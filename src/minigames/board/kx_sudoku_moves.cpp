@@ -1,6 +1,6 @@
-#include "minigames/board/finish_if_active.h"
 #include "minigames/board/kx_sudoku.h"
 #include "minigames/board/spawn.h"
+#include "minigames/core/finish_if_active.h"
 
 namespace minigames {
 

@@ -1,6 +1,6 @@
 #include "minigames/board/kx_visit_once_dots.h"
 
-#include "minigames/board/finish_if_active.h"
+#include "minigames/core/finish_if_active.h"
 
 namespace minigames {
 

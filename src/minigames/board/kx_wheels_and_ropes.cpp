@@ -1,6 +1,6 @@
 #include "minigames/board/kx_wheels_and_ropes.h"
 
-#include "minigames/board/finish_if_active.h"
+#include "minigames/core/finish_if_active.h"
 
 namespace minigames {
 namespace {
