@@ -237,12 +237,14 @@ void LevelOrder::ShowLevelOrTutorialDoneDialog() {
   if (!FinishTutorialIfOver()) ShowDialog(DialogIDs::LevelDone);
 }
 
-bool LevelOrder::FinishTutorialIfOver() {
+bool LevelOrder::IsTutorialOver() {
   const auto tutorial = guidance::TutorialController::instance;
-  if (!tutorial || !tutorial->IsTutorialActive() || !EqualsIgnoringCase(tutorial->levelName, kLastTutorialLevel)) {
-    return false;
-  }
-  tutorial->TutorialCompleted();
+  return tutorial && tutorial->IsTutorialActive() && EqualsIgnoringCase(tutorial->levelName, kLastTutorialLevel);
+}
+
+bool LevelOrder::FinishTutorialIfOver() {
+  if (!IsTutorialOver()) return false;
+  guidance::TutorialController::instance->TutorialCompleted();
   ShowDialog(DialogIDs::TutorialCompleteDialog);
   CloseDialog(DialogIDs::LevelDone);
   ReactionController::instance->hint.Raise(kWinDialogClosed, CompletionType::Normal);

@@ -85,6 +85,8 @@ class LevelOrder final : public Component {
 
   Routine WaitAndFinishLevel(float delay);
   void ShowLevelOrTutorialDoneDialog();
+  /// The tutorial is running, and this is its last level.
+  static bool IsTutorialOver();
   /// After the tutorial's last level: completes it, and shows its dialog in place of the level's. Otherwise false.
   bool FinishTutorialIfOver();
   /// The last of the dialogs that follow a level has closed.

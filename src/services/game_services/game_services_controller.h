@@ -11,6 +11,7 @@ class GameServicesController : public Component {
   static inline Ref<GameServicesController> instance;
 
   void Initialize(bool /*showLogin*/) {}
+  void AutoSave() {}
   void ShowLeaderboard() {}
   void ShowAchievements() {}
   void ItemCollected() {}

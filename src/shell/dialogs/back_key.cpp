@@ -3,9 +3,14 @@
 #include "platform/ui/canvas.h"
 #include "room/input/input_manager.h"
 #include "shell/dialogs/dialog_instance.h"
+#include "shell/dialogs/ui_manager.h"
 
 namespace shell {
 namespace {
+
+Static<int64_t> spentInFrame{-1};
+
+List<DialogIDs> OpenDialogs() { return UIManager::instance ? UIManager::instance->openedDialogs : List<DialogIDs>(); }
 
 bool TakesBackKey(const Component& owner) {
   const auto dialog = owner.node().GetInParents<DialogInstance>();
@@ -19,7 +24,11 @@ void ListenToBackKey(Component* owner, std::function<void()> handler) {
   if (!input) return;
   input->systemBackButton.Remove(owner);
   input->systemBackButton.Add(owner, [owner, handler] {
-    if (TakesBackKey(*owner)) handler();
+    if (*spentInFrame == Time::Frame() || !TakesBackKey(*owner)) return;
+    // A press that has closed a dialog must not also reach what lay under it.
+    const List<DialogIDs> before = OpenDialogs();
+    handler();
+    if (OpenDialogs().Count() < before.Count()) spentInFrame = Time::Frame();
   });
 }
 

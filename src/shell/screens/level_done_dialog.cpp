@@ -3,19 +3,16 @@
 #include "guidance/tutorial/tutorial_controller.h"
 #include "meta/economy/economy_manager.h"
 #include "meta/economy/rewardable_item.h"
-#include "meta/live_ops/live_ops_leader_board_dialog.h"
 #include "meta/offers/special_offer_controller.h"
-#include "meta/offers/special_offer_rewarded_video_dialog.h"
 #include "meta/rewards/reward_flight.h"
-#include "platform/device/device.h"
 #include "platform/text/text.h"
 #include "platform/ui/button.h"
 #include "room/constants.h"
 #include "room/levels/level_order.h"
-#include "room/reactions/reaction_controller.h"
 #include "services/ads/ads_manager.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/dialogs/ui_manager.h"
+#include "shell/screens/after_level.h"
 #include "shell/screens/help_dialog.h"
 
 namespace shell {
@@ -33,47 +30,8 @@ constexpr float kPauseAfterReplay = 0.1f, kPauseAfterReward = 0.5f, kPauseAfterD
 
 bool InTutorial() { return TutorialController::instance && TutorialController::IsTutorialActive(); }
 
-void AnnounceClosing() {
-  room::ReactionController::instance->hint.Raise(room::kWinDialogClosed, room::CompletionType::Normal);
-}
-
 void Play(SoundItem sound) {
   if (SoundManager::instance) SoundManager::instance->PlaySound(sound);
-}
-
-void PrepareAdverts(AdsManager& ads) {
-  ads.InitializeAds();
-  ads.RequestVideo(AdsManager::Location::LevelEnd);
-  ads.LoadInterstitial(AdsManager::Location::LevelComplete);
-  ads.LevelDone();
-}
-
-void ShowOrLoadInterstitial(AdsManager& ads) {
-  constexpr auto kPlace = AdsManager::Location::LevelComplete;
-  ads.IsInterstitialAvailable(kPlace) ? ads.ShowInterstitial(kPlace) : ads.LoadInterstitial(kPlace);
-}
-
-std::optional<DialogIDs> ChooseOffer(SpecialOfferController& offers) {
-  using VideoDialog = meta::SpecialOfferRewardedVideoDialog;
-  using enum VideoDialog::SpecialOfferRewardedVideoType;
-  const auto choose = [&](DialogIDs dialog, std::string_view kind) {
-    LogError("<color=#00FF00>LEVEL DONE NEXT CLICKED - {} - TRUE</color>", kind);
-    offers.specialOfferOrigin = SpecialOfferController::SpecialOfferOrigin::LevelDone;
-    return dialog;
-  };
-  if (offers.ShouldShowSpecialOfferDialog()) return choose(DialogIDs::SpecialOfferDialog, "STANDARD SPEC OFFER");
-  if (offers.ShouldShowSpecialOfferDialogStarter()) {
-    return choose(DialogIDs::SpecialOfferStarterDialog, "STARTER SPEC OFFER");
-  }
-  if (offers.ShouldShowSpecialOfferRewardedVideoDialogNonWatchers()) {
-    VideoDialog::rewardedVideoType = Non_watchers;
-    return choose(DialogIDs::SpecialOfferRewardedVideo, "REWARDED VIDEO NON WATCHERS");
-  }
-  if (offers.ShouldShowSpecialOfferRewardedVideoDialogBackupOffer()) {
-    VideoDialog::rewardedVideoType = Backup_offer_Level_Done;
-    return choose(DialogIDs::SpecialOfferRewardedVideo, "REWARDED VIDEO BACKUP OFFERS");
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -102,7 +60,7 @@ void LevelDoneDialog::OnEnable() {
   Play(SoundItem::Level_Win);
   if (SoundManager::instance) SoundManager::instance->StopCountdown();
   if (HelpDialog::instance && HelpDialog::instance->node().IsActive()) shell::CloseDialog(DialogIDs::HelpDialog);
-  if (AdsManager::instance) PrepareAdverts(*AdsManager::instance);
+  PrepareAdvertsAfterLevel(AdsManager::Location::LevelEnd);
 
   currentLevelDoneState = *levelDoneState;
   rewardDoubled = false;
@@ -208,26 +166,12 @@ void LevelDoneDialog::CloseDialog() {
   if (order->FinishTutorialIfOver()) return;
   if (InTutorial()) {
     shell::CloseDialog(DialogIDs::LevelDone);
-    AnnounceClosing();
+    AnnounceWinDialogClosed();
     return order->LevelCompletedDialogClosed();
   }
 
-  AnnounceClosing();
-  if (const auto next = ChooseDialogAfterLevel()) {
-    shell::CloseDialog(DialogIDs::LevelDone);
-    return ShowDialog(*next);
-  }
-  if (!rewardDoubled && AdsManager::instance) ShowOrLoadInterstitial(*AdsManager::instance);
-  order->LevelCompletedDialogClosed();
-}
-
-std::optional<DialogIDs> LevelDoneDialog::ChooseDialogAfterLevel() {
-  // With no connection the leaderboard waits for a later level.
-  if (*Constants::showLiveOpsFinishedDialog && Device::IsOnline()) {
-    meta::LiveOpsLeaderBoardDialog::openedFromLevelDone = true;
-    return DialogIDs::LiveOpsLeaderboardDialog;
-  }
-  return SpecialOfferController::instance ? ChooseOffer(*SpecialOfferController::instance) : std::nullopt;
+  AnnounceWinDialogClosed();
+  LeadOnFromLevel(DialogIDs::LevelDone, !rewardDoubled);
 }
 
 }  // namespace shell

@@ -26,9 +26,6 @@ class LevelDoneDialog final : public Component {
   static inline Static<LevelDoneState> levelDoneState;
   static inline Static<int> levelIndex;
 
-  /// The leaderboard or offer that is due between two levels, told that it was opened from here.
-  static std::optional<DialogIDs> ChooseDialogAfterLevel();
-
   void PlayNextButtonClicked();
   void ExtraButtonClicked();
   /// The video has been watched to its end.

@@ -4,7 +4,7 @@
 #include "room/levels/level_order.h"
 #include "shell/localization/scriptable_text_container.h"
 #include "shell/screens/gameplay_screen.h"
-#include "shell/screens/level_done_dialog.h"
+#include "shell/screens/after_level.h"
 #include "shell/screens/level_title.h"
 #include "shell/screens/loading_panel.h"
 #include "shell/shell_test.h"
@@ -90,9 +90,9 @@ TEST_F(ScreensTest, TheVariantWithASwitchKeepsOnlyItsOwnChoice) {
 TEST_F(ScreensTest, AnEndedEventsLeaderboardWaitsForAConnection) {
   Constants::showLiveOpsFinishedDialog = true;
   Device::Profile().reachability = Reachability::NotReachable;
-  EXPECT_EQ(LevelDoneDialog::ChooseDialogAfterLevel(), std::nullopt);
+  EXPECT_EQ(ChooseDialogAfterLevel(), std::nullopt);
   Device::Profile().reachability = Reachability::MobileData;
-  EXPECT_EQ(LevelDoneDialog::ChooseDialogAfterLevel(), DialogIDs::LiveOpsLeaderboardDialog);
+  EXPECT_EQ(ChooseDialogAfterLevel(), DialogIDs::LiveOpsLeaderboardDialog);
 }
 
 TEST_F(ScreensTest, TheHudsLevelNumberHasALineOfItsOwnInMostLanguages) {
