@@ -34,7 +34,9 @@ constexpr Vec2 kCoverSize{383.34f, 326.38f};
 constexpr float kUnlockSeconds = 3.66f, kKissSeconds = 2.8f;
 constexpr int kGrannyTrack = 1;
 
-bool IsDone(int level) { return room::LevelOrder::instance->GetLevelState(level) > room::SingleLevel::LevelState::Active; }
+bool IsDone(int level) {
+  return room::LevelOrder::instance->GetLevelState(level) > room::SingleLevel::LevelState::Active;
+}
 
 bool IsVideoReady() {
   return AdsManager::instance && AdsManager::instance->IsRewardedVideoReady(AdsManager::Location::BattlePass);
@@ -58,8 +60,8 @@ void ShowState(const List<Ref<Node>>& looks, int state, Node& litFrame, Node& di
 
 REGISTER(BattlePassField) {
   FIELDS(levelText, vipButtonStates, freeButtonStates, lockedBadge, completedBadge, goldenActiveObject,
-         goldenInactiveObject, silverActiveObject, silverInactiveObject, fullGlowImage, lockedPosition, isLevelDoneField,
-         covers, claimGroups, fieldSetRewardVip, fieldSetRewardFree, GrannySpine);
+         goldenInactiveObject, silverActiveObject, silverInactiveObject, fullGlowImage, lockedPosition,
+         isLevelDoneField, covers, claimGroups, fieldSetRewardVip, fieldSetRewardFree, GrannySpine);
   OPERATIONS(TopRewardsButton, BottomRewardsButton, FreeDoubleRewardButtonClicked, UnlockRewards, AnimationFinished);
 }
 
@@ -118,7 +120,8 @@ BattlePassField::FreeState BattlePassField::CurrentFreeState() const {
   if (Prefs::Has(Key(kFreeCollected)) || Prefs::Has(Key(kDoubleCollected))) return FreeState::Claimed;
   if (!fieldTypeFree) return FreeState::NotDone;
   if (fieldTypeFree == ItemType::FreeSpin) return FreeState::Spin;
-  return *Constants::freeRewardBattlePassEnabled && IsVideoReady() ? FreeState::ClaimableOrDoubled : FreeState::Claimable;
+  return *Constants::freeRewardBattlePassEnabled && IsVideoReady() ? FreeState::ClaimableOrDoubled
+                                                                   : FreeState::Claimable;
 }
 
 void BattlePassField::SetVipState(VipState state) {

@@ -23,7 +23,8 @@ void Write(const List<Ref<Text>>& labels, const std::string& text) {
 REGISTER(FieldSetReward) {
   FIELDS(rewardObjects, rewardAmountsCoins, rewardAmountsHints, rewardAmountsSkips, rewardAmountsFreeSpin);
   OPERATIONS(Unlock);
-  type.Require("it needs eight layouts", [](const FieldSetReward& self) { return self.rewardObjects.Count() == kLayouts; });
+  type.Require("it needs eight layouts",
+               [](const FieldSetReward& self) { return self.rewardObjects.Count() == kLayouts; });
 }
 
 std::optional<int> FieldSetReward::LayoutOf(const List<OneReward>& rewards) {

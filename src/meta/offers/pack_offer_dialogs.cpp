@@ -98,7 +98,8 @@ REGISTER(PackLabels) { FIELDS(item, price, coins, hints, skips); }
 void PackLabels::OnEnable() {
   const OfferAmounts amounts(item->rewards);
   price->text = item->priceText;
-  for (const auto& [label, amount] : {std::pair(coins, amounts.coins), {hints, amounts.hints}, {skips, amounts.skips}}) {
+  for (const auto& [label, amount] :
+       {std::pair(coins, amounts.coins), {hints, amounts.hints}, {skips, amounts.skips}}) {
     label->text = std::to_string(amount);
     label->node().Parent()->SetActive(amount > 0);
   }

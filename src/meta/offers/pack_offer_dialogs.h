@@ -64,7 +64,8 @@ class PackLabels final : public Component {
   Ref<Text> price, coins, hints, skips;
 };
 
-/// The way on from an offer that was declined after a level: an interstitial, except in the first levels, then the next.
+/// The way on from an offer that was declined after a level: an interstitial, except in the first levels, then the
+/// next.
 void LeaveDeclinedOffer();
 
 }  // namespace meta

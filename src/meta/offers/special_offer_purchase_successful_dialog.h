@@ -8,8 +8,8 @@ class Text;
 
 namespace meta {
 
-/// Shows the pack that was just bought and credits it, once, when it is collected. Then play goes on from where the pack
-/// was bought.
+/// Shows the pack that was just bought and credits it, once, when it is collected. Then play goes on from where the
+/// pack was bought.
 class SpecialOfferPurchaseSuccessfulDialog final : public Component {
  public:
   static void Describe(Type<SpecialOfferPurchaseSuccessfulDialog>& type);

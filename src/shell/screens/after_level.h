@@ -10,7 +10,8 @@ namespace shell {
 void PrepareAdvertsAfterLevel(services::AdPlacementSettings::Location video);
 /// The leaderboard or offer that is due, told that it was opened from here.
 std::optional<DialogIDs> ChooseDialogAfterLevel();
-/// Replaces the dialog `from` by the one that is due. With none, the next level follows, after an interstitial if wanted.
+/// Replaces the dialog `from` by the one that is due. With none, the next level follows, after an interstitial if
+/// wanted.
 void LeadOnFromLevel(DialogIDs from, bool withInterstitial);
 void AnnounceWinDialogClosed();
 

@@ -15,7 +15,8 @@ class SpecialOfferTest : public SceneTest {
       "standard_pack": {"remoteConfigId": "special_offer_tavrick", "duration": 3725.5, "maxActivationCount": 2},
       "starterPack": {"remoteConfigId": "starter_pack", "duration": 60, "maxActivationCount": 1},
       "starter_offer_1": {}, "starter_offer_2": {}, "starter_offer_3": {},
-      "s_offer_rv_non_watchers": {}, "bckup_rv_offer": {}}})")->Get<SpecialOfferController>();
+      "s_offer_rv_non_watchers": {}, "bckup_rv_offer": {}}})")
+                                          ->Get<SpecialOfferController>();
     offers.SetUpSpecialOffer();
     return offers;
   }

@@ -45,7 +45,9 @@ AFTER_TICK() {
   if (pass == Pass::Doubling) room::Constants::freeRewardBattlePassEnabled = true;
 }
 
-COMMAND("battle-pass", "on|off|doubling", "holds its remote switches: off gives the plain level-complete dialog; doubling offers a video that doubles a free reward") {
+COMMAND("battle-pass", "on|off|doubling",
+        "holds its remote switches: off gives the plain level-complete dialog; doubling offers a video that doubles a "
+        "free reward") {
   pass = args.Choice<Pass>({{"on", Pass::On}, {"off", Pass::Off}, {"doubling", Pass::Doubling}});
   if (session.IsRunning()) room::Constants::battlePassEnabled = pass != Pass::Off;
 }
