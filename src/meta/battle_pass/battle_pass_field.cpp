@@ -86,6 +86,7 @@ void BattlePassField::RefreshButtonStates() {
   if (done) {
     ShowUnlocking();
   } else {
+    SetCovered(false);
     SetGlow(0);
     RefreshWidgets(RewardState::Locked);
   }
