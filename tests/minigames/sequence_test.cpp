@@ -1,5 +1,6 @@
 #include "minigames/code/kx_counter.h"
 #include "minigames/sequence/counter_controller.h"
+#include "minigames/sequence/kx_sequence_extended.h"
 #include "support/scene_test.h"
 
 namespace minigames {
@@ -46,6 +47,21 @@ TEST_F(SequenceTest, ACounterKeepsItsCeilingAndCompletesOnlyByCountingDown) {
   EXPECT_FALSE(board->Find("Done")->IsActiveSelf());
   counter->DecreseCounter();
   EXPECT_TRUE(board->Find("Done")->IsActiveSelf());
+}
+
+TEST_F(SequenceTest, AWonAttemptFinishesOnlyOnce) {
+  Build(R"({"InputManager": {}})");
+  const auto board = Build(R"json({
+    "KxSequence_Extended": {"checkIfCorrect": "OnEND", "onFinish": ["Done:SetActive(true)"],
+                            "sequenceList": [{"sequenceObject": "A", "correctPositionInSequence": [0]}]},
+    "children": [{"name": "A"}, {"name": "Done", "active": false}]})json");
+  const auto done = board->Find("Done");
+  for (const bool isFirstTap : {true, false}) {
+    board->Get<KxSequence_Extended>()->SequenceCheck(board->Find("A"));
+    RunTicks(2);
+    EXPECT_EQ(done->IsActiveSelf(), isFirstTap);
+    done->SetActive(false);
+  }
 }
 
 }  // namespace

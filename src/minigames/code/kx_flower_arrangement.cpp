@@ -1,5 +1,6 @@
 #include "minigames/code/kx_flower_arrangement.h"
 
+#include "minigames/core/finish_if_active.h"
 #include "minigames/core/switching.h"
 #include "room/input/input_manager.h"
 
@@ -30,6 +31,7 @@ REGISTER(KxFlowerArrangement) {
   FIELDS(ArrangementFlowersClick, choseFlowers, choseButtonsGlow, UIClicks, confirmButton, clearButton, finishAnim,
          onClick, onFinish, onSkip);
   OPERATIONS(WinCheck, FinishMinigame);
+  type.Require("it needs a finish clip", [](const auto& self) { return bool(self.finishAnim); });
   type.Require("every vase needs its buttons",
                [](const auto& self) { return self.choseFlowers.size() == self.ArrangementFlowersClick.size(); });
 }
@@ -93,14 +95,9 @@ void KxFlowerArrangement::WinCheck() {
 }
 
 void KxFlowerArrangement::MiniGameSkipped(const std::string& /*miniGameId*/) {
-  if (IsMiniGameActive()) onSkip.InvokeEvents();
-  FinishMinigame(false);
+  FinishIfActive(onSkip, /*includeEvents=*/true);
 }
 
-void KxFlowerArrangement::FinishMinigame(bool includeEvents) {
-  if (!IsMiniGameActive()) return;
-  if (includeEvents) onFinish.InvokeEvents();
-  FinishCurrentMiniGame();
-}
+void KxFlowerArrangement::FinishMinigame(bool includeEvents) { FinishIfActive(onFinish, includeEvents); }
 
 }  // namespace minigames

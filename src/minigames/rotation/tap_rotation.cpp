@@ -1,5 +1,7 @@
 #include "minigames/rotation/tap_rotation.h"
 
+#include "minigames/core/finish_if_active.h"
+
 namespace minigames {
 namespace {
 
@@ -102,11 +104,7 @@ Routine TapRotation::WinCheck() {
   ReportWin();
 }
 
-void TapRotation::FinishMinigame(bool includeEvents) {
-  if (!IsMiniGameActive()) return;
-  if (includeEvents) onCompleted.InvokeEvents();
-  FinishCurrentMiniGame();
-}
+void TapRotation::FinishMinigame(bool includeEvents) { FinishIfActive(onCompleted, includeEvents); }
 
 Routine TapRotation::ShowSolution(const CircleAngle& entry, float seconds) {
   co_await TurnLocal(entry.circle, Rotation::Z(entry.correctAngle), seconds);

@@ -21,6 +21,9 @@ REGISTER(KX_Piano) {
   FIELDS(restartButton, restartButtonPressed, onFinish, finishAnim, playPianoAnimationClip, playPiano, sequence,
          correctSequence);
   OPERATIONS(Restart, PlaySequence, WinCheck);
+  type.Require("it needs both clips, and an animator for the tune", [](const auto& self) {
+    return self.finishAnim && self.playPianoAnimationClip && self.playPiano && self.playPiano->template Get<Animator>();
+  });
   type.Require("keys need distinct names",
                [](const auto& self) { return HaveDistinctNames(self.sequence, &Sequence::sequenceObj); });
   type.Require("a tune uses each key once at most",
