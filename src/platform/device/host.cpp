@@ -1,13 +1,15 @@
 #include "platform/device/host.h"
 
 #include <SDL.h>
-#include <unicode/unistr.h>
+
+#include <charconv>
 
 #include "platform/core/log.h"
 #include "platform/core/static.h"
 #include "platform/core/strings.h"
 #include "platform/device/device.h"
 #include "platform/device/toast.h"
+#include "platform/net/web.h"
 
 namespace platform {
 namespace {
@@ -20,11 +22,6 @@ void Record(std::string_view method, std::string_view text = {}) {
   if (requests->Count() == kRequestsKept) requests->RemoveAt(0);
   requests->emplace_back(Trim(fmt::format("{} {}", method, text)));
   Log("Host: {}", requests->back());
-}
-
-bool IsWebAddress(std::string_view address) {
-  return (address.starts_with("https://") || address.starts_with("http://")) &&
-         std::ranges::none_of(address, [](unsigned char letter) { return letter < ' '; });
 }
 
 }  // namespace
@@ -41,7 +38,7 @@ void Host::Share(std::string_view text) {
 }
 
 bool Host::OpenAddress(std::string_view address) {
-  if (!IsWebAddress(address)) {
+  if (!Web::IsWebAddress(address)) {
     LogWarning("Not opening \"{}\": it is no web address.", address);
     return false;
   }
@@ -58,20 +55,16 @@ void Host::OpenAppSettings() {
 }
 
 std::string Host::EmojiDecoder(std::string_view text) {
-  const auto escaped = icu::UnicodeString::fromUTF8(text);
-  icu::UnicodeString decoded;
-  for (int32_t at = 0; at < escaped.length();) {
-    const bool isEscape = escaped[at] == u'\\' && (escaped[at + 1] == u'u' || escaped[at + 1] == u'U');
-    int32_t after = at + 1;
-    if (const UChar32 letter = isEscape ? escaped.unescapeAt(after) : U_SENTINEL; letter != U_SENTINEL) {
-      decoded.append(letter);
-      at = after;
-    } else {
-      decoded.append(escaped[at++]);
-    }
+  std::string decoded;
+  while (!text.empty()) {
+    uint8_t byte = 0;
+    const char* start = text.data();
+    const bool isEscape =
+        text.size() >= 3 && *start == '%' && std::from_chars(start + 1, start + 3, byte, 16).ptr == start + 3;
+    decoded += isEscape ? static_cast<char>(byte) : *start;
+    text.remove_prefix(isEscape ? 3 : 1);
   }
-  std::string result;
-  return decoded.toUTF8String(result);
+  return decoded;
 }
 
 void Host::Call(std::string_view method, const List<std::string>& arguments) {

@@ -18,7 +18,7 @@ class Host {
   static bool OpenAddress(std::string_view address);
   /// Opens the system's settings page for the app; a desktop has none, and says so.
   static void OpenAppSettings();
-  /// Turns the escapes \uXXXX (surrogate pairs too) and \UXXXXXXXX into the characters that they stand for.
+  /// Turns each escape %XX into that byte of UTF-8.
   static std::string EmojiDecoder(std::string_view text);
 
   /// A method of the host application by name: "ToastMessage" {text}, "MiscellaneousFunction" {"Share", text}.

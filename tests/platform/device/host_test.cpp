@@ -16,7 +16,7 @@ TEST_F(HostTest, OnlyWebAddressesAreOpened) {
 }
 
 TEST_F(HostTest, EmojiEscapesAreDecodedAndAllElseIsKept) {
-  EXPECT_EQ(Host::EmojiDecoder(R"(\uD83D\uDD11 é \U0001F6AA \n \u12 \)"), R"(🔑 é 🚪 \n \u12 \)");
+  EXPECT_EQ(Host::EmojiDecoder("%F0%9F%94%91 é 5% %zz %4"), "🔑 é 5% %zz %4");
 }
 
 }  // namespace
