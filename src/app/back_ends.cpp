@@ -3,6 +3,7 @@
 #include "platform/online/local/local_ads.h"
 #include "platform/online/local/local_analytics.h"
 #include "platform/online/local/local_consent.h"
+#include "platform/online/local/local_game_services.h"
 #include "platform/online/local/local_review.h"
 #include "platform/online/local/local_store.h"
 
@@ -14,6 +15,7 @@ void InstallBackEnds() {
   Ads::Install(std::make_unique<LocalAds>());
   Analytics::Install(std::make_unique<LocalAnalytics>());
   Consent::Install(std::make_unique<LocalConsent>());
+  GameServices::Install(std::make_unique<LocalGameServices>());
   Review::Install(std::make_unique<LocalReview>());
   Store::Install(std::make_unique<LocalStore>());
 }

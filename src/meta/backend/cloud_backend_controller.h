@@ -11,6 +11,8 @@ class CloudBackendController : public Component {
   static inline Ref<CloudBackendController> instance;
   static inline Static<bool> firebaseLogEnabled;
 
+  void LiveOpsPlayerLoggedIn() {}
+
   bool remoteDataFetched = false;
   std::string userInventoryDefaultsJson;
 

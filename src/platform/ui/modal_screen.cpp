@@ -4,7 +4,10 @@
 
 namespace platform {
 
-REGISTER(ModalScreen) { FIELDS(onBack); }
+REGISTER(ModalScreen) {
+  FIELDS(onBack);
+  type.Operation("Back", [](ModalScreen& screen) { screen.onBack.Raise(); });
+}
 
 void ModalScreen::OnEnable() { Input::Withhold(true); }
 void ModalScreen::OnDisable() { Input::Withhold(false); }

@@ -5,8 +5,8 @@
 
 namespace services {
 
-// PENDING: the earnings tracker.
-class UserEarningsController : public Component {
+/// Keeps and reports what the player has brought in, in US dollars, and counts their sessions and time in the app.
+class UserEarningsController final : public Component {
  public:
   struct InAppPrice {
     std::string isoCurrencyCode;
@@ -17,18 +17,51 @@ class UserEarningsController : public Component {
   static inline Ref<UserEarningsController> instance;
   /// An amount, and whether an advert earned it.
   static inline Static<Event<float, bool>> addNewUserEarningsEvent;
-  /// These two take a product id.
+  /// A product's price; the first one of a run stands.
   static inline Static<Event<std::string, InAppPrice>> addNewInAppPriceEvent;
+  /// That product was bought.
   static inline Static<Event<std::string>> addNewInappToEarnings;
 
-  int GetSessionsCount() const { return 0; }
-  TimeSpan GetTimeSpentInApplication() const { return {}; }
+  float getTotalUserEarningsInUsDollars() const;
+  float getTotalUserInappEarningsInUsDollars() const;
+  int getInappsCount() const;
+  /// These two give the revenue since the level before, and note this level's total for the next.
+  float getUserTotalEarningsInUsDollarsForLevelComplete(int levelIndex);
+  float getUserAdsEarningsInUsDollarsForLevelComplete(int levelIndex);
+  void ResetRevenueForCurrentSession() { currentSessionRevenue = currentSessionRevenueForAds = 0; }
 
-  float getUserTotalEarningsInUsDollarsForLevelComplete(int /*levelIndex*/) { return 0; }
-  float getUserAdsEarningsInUsDollarsForLevelComplete(int /*levelIndex*/) { return 0; }
+  int GetSessionsCount() const;
+  TimeSpan GetTimeSpentInApplication() const { return totalTimeSpan + GetCurrentSessionTimeSpan(); }
+  TimeSpan GetCurrentSessionTimeSpan() const { return DateTime::Now() - currentSessionStartTime; }
 
  private:
-  void Awake() override { instance = this; }
+  void Awake() override;
+  void Start() override;
+  void OnFocus(bool hasFocus) override;
+  void OnBackground(bool inBackground) override;
+
+  void AddNewUserEarningsHandler(float amount, bool isAd);
+  void AddNewInAppPriceHandler(const std::string& key, const InAppPrice& price);
+  void AddNewInAppToEarningsHandler(const std::string& key);
+  static bool CheckIfCurrencyRefreshIsRequired();
+  Routine RefreshRates();
+  void CheckIfNewSession();
+  void SetSessionEnd() const;
+
+  std::string jsonCurrencyLink;
+  std::map<std::string, InAppPrice> inappPricesDictionary;
+  float currentSessionRevenue = 0, currentSessionRevenueForAds = 0;
+  TimeSpan totalTimeSpan;  // of the sessions before this one
+  DateTime currentSessionStartTime = DateTime::Now();
+  bool focused = false;
+};
+
+/// A lifetime revenue that is reported once, when it is passed.
+struct UserEarningsFloors {
+  void LogAppropriateEventIfNeeded() const;
+
+  float user_floor_value;
+  const char* event_name;
 };
 
 }  // namespace services

@@ -1,31 +1,48 @@
 #pragma once
 
-#include "game.h"
+#include "services/game_services/single_achievement.h"
 
 namespace services {
 
-// PENDING: achievements and the leaderboard.
-class GameServicesController : public Component {
+/// What the game tells the game services and asks of them: achievements, the score, their screens and cloud saves.
+class GameServicesController final : public Component {
  public:
   static void Describe(Type<GameServicesController>& type);
   static inline Ref<GameServicesController> instance;
 
-  void Initialize(bool /*showLogin*/) {}
-  void AutoSave() {}
-  void ShowLeaderboard() {}
-  void ShowAchievements() {}
-  void ItemCollected() {}
-  void HintUsed() {}
-  void SkipUsed() {}
-  void MiniGameCompleted() {}
-  void RewardedVideoWatched() {}
-  void LevelComplete() {}
-  void TutorialCompleted() {}
-  void AllLevelsCompleted() {}
-  void SendScoreToLeaderboard(int /*score*/) {}
+  /// Only the first call counts.
+  void Initialize(bool forceLog);
+
+  void HintUsed() { Step(Kind::USE_HINT_X_TIMES); }
+  void SkipUsed() { Step(Kind::USE_SKIP_X_TIMES); }
+  void RewardedVideoWatched() { Step(Kind::WATCH_VIDEO_X_TIMES); }
+  void MiniGameCompleted() { Step(Kind::FINISH_X_MINIGAMES); }
+  void ItemCollected() { Step(Kind::COLLECT_X_ITEMS); }
+  void CollectXItems() { ItemCollected(); }
+  void LevelComplete();
+  void TutorialCompleted() { UnlockFirst(Kind::TUTORIAL_COMPLETED); }
+  void AllLevelsCompleted() { UnlockFirst(Kind::COMPLETE_ALL_LEVELS); }
+  void UpdateAchivements();
+  void ResetAllAchievements();
+  void SendScoreToLeaderboard(int score);
+
+  // These four sign in first if need be.
+
+  void ShowAchievements();
+  void ShowLeaderboard();
+  void SaveGameProgress();
+  void LoadGameProgress();
+  void AutoSave();
 
  private:
-  void Awake() override { instance = this; }
+  using Kind = SingleAchievement::AchievementType;
+
+  void Awake() override;
+  void Step(Kind kind);
+  void UnlockFirst(Kind kind);
+
+  List<Shared<SingleAchievement>> achievements;
+  bool initialized = false;
 };
 
 }  // namespace services
