@@ -44,6 +44,9 @@ class SoundManager final : public Component {
   void PlayReactionSound(const room::ReactionEvent& event);
   void StopReactionSound(const room::ReactionEvent& event);
 
+  /// Pauses the world's music, or lets it go on.
+  void HoldMusic(bool hold);
+
   void PlayCountdown();
   void PauseCountdown();
   void ResumeCountdown();

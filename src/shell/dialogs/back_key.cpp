@@ -32,4 +32,11 @@ void ListenToBackKey(Component* owner, std::function<void()> handler) {
   });
 }
 
+void LeaveOnBackKey(Component* owner, DialogIDs id, std::function<void()> leave) {
+  ListenToBackKey(owner, [=] {
+    const auto& open = UIManager::instance->openedDialogs;
+    if (!open.empty() && open.back() == id) owner->CallAfter(kDeltaTime, leave);
+  });
+}
+
 }  // namespace shell

@@ -1,7 +1,171 @@
 #include "shell/screens/choose_level_dialog.h"
 
-namespace shell {
+#include "platform/storage/prefs.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/slider.h"
+#include "room/levels/level_order.h"
+#include "services/downloads/asset_management_controller.h"
+#include "shell/dialogs/back_key.h"
+#include "shell/dialogs/ui_manager.h"
+#include "shell/localization/localize_me.h"
+#include "shell/screens/choose_level_button.h"
+#include "shell/screens/level_title.h"
+#include "toolkit/character/kx_intro_controller.h"
 
-REGISTER(ChooseLevelDialog) {}
+namespace shell {
+namespace {
+
+using room::LevelOrder;
+
+constexpr int kRows = 2, kColumnsInView = 5;
+constexpr float kOpeningDelay = 0.2f;
+constexpr int kSettleFrames = 3;
+constexpr float kCullingStep = 0.007f;  // of the scroll bar
+constexpr int kShownAround = 10;        // buttons
+
+/// The scroll value that puts button `index` of `count` into the third column.
+float OpeningValue(int index, int count) {
+  constexpr int kColumnsBefore = 2, kColumnsFrom = 3, kFirstButtons = 6;
+  const int column = index / kRows, columns = count / kRows;
+  const auto hidden = static_cast<float>(column - kColumnsBefore);
+  if (index < kFirstButtons) return hidden / static_cast<float>(std::max(columns, 1));
+  if (column + kColumnsFrom >= columns) return 1;
+  const float value = hidden / static_cast<float>(columns - kColumnsInView);
+  Log("NEW VALUE : {}", value);
+  return value;
+}
+
+int CullingCentre(float value, int count) {
+  constexpr float kAtStart = 0.008f, kAtEnd = 0.9913f;
+  constexpr int kFirstCentre = 6;
+  if (value < kAtStart) return 0;
+  if (value > kAtEnd) return count - 1;
+  return static_cast<int>(value * static_cast<float>(count - 1 - kFirstCentre)) + kFirstCentre;
+}
+
+}  // namespace
+
+REGISTER(ChooseLevelDialog) {
+  FIELDS(buttonsHolder, parentObject, selectedLelvel, Target, scrollBar);
+  OPERATIONS(SpawnLevelButtons, RefreshButtons, PlayButtonClicked, CloseDialogClicked, UserResetLevels,
+             LevelTextLocalized, ScrollPositionChanged, SetContentPosition, SetScrollContent);
+}
+
+void ChooseLevelDialog::Awake() {
+  instance = this;
+  LeaveOnBackKey(this, DialogIDs::ChooseLevel, [this] { CloseDialogClicked(); });
+}
+
+void ChooseLevelDialog::OnEnable() {
+  canStartLevel = true;
+  // The buttons are enabled after their dialog.
+  if (levelsGenerated) CallAfter(0, [this] { RefreshButtons(); });
+}
+
+void ChooseLevelDialog::SpawnLevelButtons() {
+  RefreshButtons();
+  levelsGenerated = true;
+}
+
+void ChooseLevelDialog::UserResetLevels() {
+  if (levelsGenerated) RefreshButtons();
+}
+
+// The remote configuration can lengthen or shorten the play order at any time.
+void ChooseLevelDialog::MatchButtonsToLevels() {
+  const int count = LevelOrder::instance->finalLevels.Count();
+  while (buttonsHolder->ChildCount() <= count) Clone(*buttonsHolder->Child(0), buttonsHolder);
+  levelButtons.clear();
+  for (int i = 1; i < buttonsHolder->ChildCount(); ++i) {
+    const Ref<Node> button = buttonsHolder->Child(i);
+    i <= count ? levelButtons.push_back(button->Get<ChooseLevelButton>()) : button->SetActive(false);
+  }
+}
+
+void ChooseLevelDialog::RefreshButtons() {
+  MatchButtonsToLevels();
+  const Ref<LevelOrder> order = LevelOrder::instance;
+  for (int i = 0; i < levelButtons.Count(); ++i) levelButtons[i]->SetupLevelButton(i, *order->finalLevels[i]);
+  SelectLevel(order->activeLevelIndex);
+  SetContentPosition(currentlySelected);
+  StartRoutine(OpeningScroll(currentlySelected));
+}
+
+void ChooseLevelDialog::LevelClicked(room::SingleLevel::LevelState levelState, int index) {
+  if (levelState != room::SingleLevel::LevelState::Locked) SelectLevel(index);
+}
+
+void ChooseLevelDialog::SelectLevel(int index) {
+  if (levelButtons.HasIndex(currentlySelected)) levelButtons[currentlySelected]->Deselect();
+  currentlySelected = index;
+  if (levelButtons.HasIndex(index)) levelButtons[index]->Select();
+  selectedLelvel->Get<LocalizeMe>()->RefreshMe();
+}
+
+void ChooseLevelDialog::LevelTextLocalized() {
+  NumberLevelTitle(*selectedLelvel, currentlySelected, /*onOwnLine=*/false);
+}
+
+void ChooseLevelDialog::SetContentPosition(int index) {
+  positioning.Stop();
+  positioning = StartRoutine(PositionContent(index));
+}
+
+Routine ChooseLevelDialog::PositionContent(int index) {
+  constexpr int kFirstButtons = 8, kColumnsBefore = 3;
+  co_await EndOfFrame();
+  RebuildLayout(*parentObject);
+  const auto grid = parentObject->Get<GridLayout>();
+  const int hiddenColumns = index / kRows - kColumnsBefore;
+  const float place = grid->spacing.x + (grid->spacing.x + grid->cellSize.x) * static_cast<float>(hiddenColumns);
+  const float width = parentObject->Get<UiRect>()->Size().x;
+  Target->SetValue(index < kFirstButtons ? 0 : width > place ? place / width : 1);
+}
+
+Routine ChooseLevelDialog::OpeningScroll(int index) {
+  co_await Seconds(kOpeningDelay);
+  scrollBar->SetValue(OpeningValue(index, levelButtons.Count()));
+  for (int frame = 0; frame < kSettleFrames; ++frame) co_await NextFrame();
+  SetScrollContent();
+}
+
+void ChooseLevelDialog::ScrollPositionChanged() {
+  if (std::abs(Target->Value() - prevPosition) <= kCullingStep) return;
+  prevPosition = Target->Value();
+  SetScrollContent();
+}
+
+void ChooseLevelDialog::SetScrollContent() {
+  const int centre = CullingCentre(Target->Value(), levelButtons.Count());
+  for (int i = 0; i < levelButtons.Count(); ++i) {
+    levelButtons[i]->ScrollerPositionChanged(std::abs(centre - i) < kShownAround);
+  }
+}
+
+void ChooseLevelDialog::PlayButtonClicked() {
+  if (!std::exchange(canStartLevel, false)) return;
+  StartSelectedLevel();
+  CloseDialog(DialogIDs::ChooseLevel);
+}
+
+void ChooseLevelDialog::StartSelectedLevel() {
+  const Ref<LevelOrder> order = LevelOrder::instance;
+  if (room::LevelManager::instance->singleLevel != order->finalLevels[currentlySelected]) {
+    return order->SpawnLevelByIndex(currentlySelected, false);
+  }
+  // Anything else is a replay that goes on, and must not be credited to the active level.
+  if (currentlySelected == order->activeLevelIndex) {
+    const auto downloads = services::AssetManagementController::instance;
+    if (downloads && downloads->DidHitTheWall()) return downloads->LevelsLoaded(false);
+    Prefs::SetInt("firstPlay", 1);
+    order->ActiveLevelStarted();
+  }
+  toolkit::KXIntroController::instance->ButtonClickPlay();
+}
+
+void ChooseLevelDialog::CloseDialogClicked() {
+  ShowDialog(*openedFromMain ? DialogIDs::MainMenu : DialogIDs::GamePlayMenu);
+  CloseDialog(DialogIDs::ChooseLevel);
+}
 
 }  // namespace shell

@@ -239,6 +239,11 @@ void KX_CharacterHelper::GameOver() {
   StopActing();
   KX_Character_SkeletAnimation->ClearState();
   Play(gameOverAnimationName);
+  gameOver = true;
+}
+
+void KX_CharacterHelper::CarryOn() {
+  if (std::exchange(gameOver, false)) CallForAnimationChange();
 }
 
 void KX_CharacterHelper::InvokeSoundEvent(const std::string& reaction) { StartRoutine(Broadcast(reaction)); }

@@ -33,6 +33,8 @@ class KX_CharacterHelper : public room::MiniGameInputController {
   /// The exit, at whose end the level is finished.
   void Outro();
   void GameOver();
+  /// Takes up the idle again, if the game over has been played.
+  void CarryOn();
 
   /// Broadcasts it a frame from now.
   void InvokeSoundEvent(const std::string& reaction);
@@ -85,7 +87,7 @@ class KX_CharacterHelper : public room::MiniGameInputController {
   int currentIndex = 0, currentIndexSecondary = 0;  // among the rig's animations
   int currentAnim = 0, currentAnimSecondary = 0;    // the intro step; for the first, later the place in `reactionId`
   bool turnedNPC = false;
-  bool introHasBegun = false, leaving = false;
+  bool introHasBegun = false, leaving = false, gameOver = false;
 };
 
 }  // namespace toolkit
