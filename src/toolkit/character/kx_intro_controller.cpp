@@ -53,7 +53,7 @@ Routine KXIntroController::PlayRestartIntro() {
   co_await WaitForHolders();
   // After a fast load the loading panel has started it already.
   const auto character = KX_CharacterHelper::instance;
-  if (IntroIsDue() && character && character->IntroHasBegun()) co_return;
+  if (character && character->IntroHasBegun()) co_return;
   StartIntroOrPlay();
 }
 
