@@ -5,7 +5,7 @@
 
 namespace drive {
 
-COMMAND("countdown", "DURATION", "gives every level that is loaded from here on that long, until the next launch") {
+COMMAND("countdown", "SECONDS", "gives every level that is loaded from here on that long, until the next launch") {
   room::Constants::timerActive = true;
   room::Constants::defaultLevelDuration = std::stof(args.Word());
   shell::TimerController::timerUIRefresh->Raise();
