@@ -10,7 +10,8 @@ REGISTER(MenuMusic) {}
 void MenuMusic::Start() { UIManager::instance->showDialog.Add(this, &MenuMusic::DialogShown); }
 
 void MenuMusic::DialogShown(DialogIDs id) {
-  const bool leadsThere = inMenus ? id == DialogIDs::Cinematic || id == DialogIDs::GamePlayMenu : id == DialogIDs::MainMenu;
+  const bool leadsThere =
+      inMenus ? id == DialogIDs::Cinematic || id == DialogIDs::GamePlayMenu : id == DialogIDs::MainMenu;
   if (!leadsThere) return;
   inMenus = !inMenus;
   inMenus ? Get<AudioSource>()->Play() : Get<AudioSource>()->Stop();

@@ -128,7 +128,8 @@ void BookInterfaceController::ShowPage(int id) {
 }
 
 Routine BookInterfaceController::Turn(PageId from, PageId to) {
-  const auto* turn = std::ranges::find_if(kTurns, [&](const PageTurn& way) { return way.from == from && way.to == to; });
+  const auto* turn =
+      std::ranges::find_if(kTurns, [&](const PageTurn& way) { return way.from == from && way.to == to; });
   if (turn == std::end(kTurns)) co_return;
   if (from == LEVELS && to == MAIN) Log("FromLevelsToMain");
 

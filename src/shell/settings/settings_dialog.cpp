@@ -110,7 +110,8 @@ void SettingsDialog::BuyShownOffer() {
   const auto offers = SpecialOfferController::instance;
   for (const auto& [shown, item] :
        {std::pair(special_offer_1, offers->starter_offer_1), std::pair(special_offer_2, offers->starter_offer_2),
-        std::pair(special_offer_3, offers->starter_offer_3), std::pair(special_offer_standard, offers->standard_pack)}) {
+        std::pair(special_offer_3, offers->starter_offer_3),
+        std::pair(special_offer_standard, offers->standard_pack)}) {
     if (shown->IsActive()) meta::EconomyManager::instance->PurchaseItem(item);
   }
   CheckOffers();
