@@ -4,6 +4,7 @@
 #include "platform/online/local/local_analytics.h"
 #include "platform/online/local/local_consent.h"
 #include "platform/online/local/local_game_services.h"
+#include "platform/online/local/local_notifications.h"
 #include "platform/online/local/local_review.h"
 #include "platform/online/local/local_store.h"
 
@@ -16,6 +17,7 @@ void InstallBackEnds() {
   Analytics::Install(std::make_unique<LocalAnalytics>());
   Consent::Install(std::make_unique<LocalConsent>());
   GameServices::Install(std::make_unique<LocalGameServices>());
+  Notifications::Install(std::make_unique<LocalNotifications>());
   Review::Install(std::make_unique<LocalReview>());
   Store::Install(std::make_unique<LocalStore>());
 }

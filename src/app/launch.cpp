@@ -1,9 +1,11 @@
 #include "app/launch.h"
 
 #include "app/back_ends.h"
+#include "platform/content/bundles.h"
 #include "platform/content/documents.h"
 #include "platform/engine.h"
 #include "platform/loop.h"
+#include "platform/online/notifications.h"
 #include "platform/storage/data_directory.h"
 #include "platform/storage/prefs.h"
 
@@ -39,6 +41,8 @@ Launch::Launch(const Settings& settings) {
     Random::Seed(settings.seed);
     Screen::SetSize(settings.screenSize.x, settings.screenSize.y);
     InstallBackEnds();
+    Bundles::UseServer(settings.contentUrl);
+    if (settings.notification) Notifications::Get().Tap(*settings.notification);
     if (!settings.firstScene.empty()) LoadScene(settings.firstScene);
   } catch (...) {
     End();

@@ -14,6 +14,10 @@ class Launch {
     glm::ivec2 screenSize{platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight};
     /// Loaded at the end of the first tick; empty for none.
     std::string firstScene = "scenes/consent.json";
+    /// The server of the level bundles; empty when every level is built in.
+    std::string contentUrl;
+    /// The notification whose tap starts the game.
+    std::optional<int> notification;
   };
 
   /// Throws with one sentence when the content or the data directory cannot be used.

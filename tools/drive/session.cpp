@@ -89,6 +89,8 @@ void Session::Launch(const std::optional<std::string>& scene) {
   app::Launch::Settings settings{
       .dataDirectory = options.dataDirectory, .seed = options.seed + launches++, .screenSize = options.size};
   if (scene) settings.firstScene = *scene;
+  settings.contentUrl = options.contentUrl;
+  settings.notification = std::exchange(options.notification, std::nullopt);
   SetLogging(options.verbose);
   game = std::make_unique<app::Launch>(settings);
   for (const LaunchHook& hook : All<LaunchHook>()) hook.run(*this);

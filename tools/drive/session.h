@@ -20,6 +20,8 @@ struct Options {
   std::filesystem::path dataDirectory;  // empty: a fresh one, removed afterwards
   std::filesystem::path out = "build/screenshots";
   bool verbose = false;
+  std::string contentUrl;
+  std::optional<int> notification;  // its tap starts the next launch
 };
 
 /// One player with one device, who may launch the game many times. Whatever goes wrong throws a `Failure`.

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_clip.h"
 
 #include "platform/audio/speakers.h"
+#include "platform/content/bundles.h"
 #include "platform/content/documents.h"
 
 namespace platform {
@@ -18,7 +19,7 @@ AudioClip AudioClip::Load(std::string_view path) {
   const Json* entry = mark == path.npos ? nullptr : Document(path.substr(0, mark)).Find(name);
   if (!entry || !entry->Find("seconds")) throw ContentError(fmt::format("there is no sound \"{}\"", path));
   AudioClip clip;
-  clip.data = std::make_shared<Data>(Data{std::string(name), ContentDirectory() / (*entry)["file"].AsString(),
+  clip.data = std::make_shared<Data>(Data{std::string(name), Bundles::FileOf((*entry)["file"].AsString()),
                                           static_cast<float>((*entry)["seconds"].AsNumber())});
   return clip;
 }

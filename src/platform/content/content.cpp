@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/content/bundles.h"
 #include "platform/content/documents.h"
 #include "platform/core/static.h"
 #include "platform/core/strings.h"
@@ -50,6 +51,21 @@ struct Catalogue {
 Static<Catalogue> catalogue;
 Static<bool> isFailing;
 
+List<std::string> MissingBundles(const List<ContentLocation>& locations) {
+  List<std::string> names;
+  for (const ContentLocation& location : locations) {
+    if (!names.Contains(location.bundle) && Bundles::IsMissing(location.bundle)) names.push_back(location.bundle);
+  }
+  return names;
+}
+
+void DownloadInTurn(List<std::string> bundles, const Future<bool>& answer) {
+  if (bundles.empty()) return answer.Resolve(true);
+  const Future<bool> last = Bundles::Download(bundles.back());
+  bundles.pop_back();
+  last.Then([=](bool arrived) { arrived ? DownloadInTurn(bundles, answer) : answer.Resolve(false); });
+}
+
 }  // namespace
 
 Future<Content::Locations> Content::Find(const List<std::string>& labels, Match match,
@@ -64,16 +80,29 @@ Future<Content::Locations> Content::Find(const List<std::string>& labels, Match 
   return Future<Locations>::Of(std::move(found));
 }
 
+int64_t Content::DownloadSize(const List<ContentLocation>& locations) {
+  int64_t bytes = 0;
+  for (const std::string& bundle : MissingBundles(locations)) bytes += Bundles::SizeOf(bundle);
+  return bytes;
+}
+
+Future<bool> Content::Download(const List<ContentLocation>& locations) {
+  const Future<bool> answer;
+  DownloadInTurn(MissingBundles(locations), answer);
+  return answer;
+}
+
 Future<Ref<Node>> Content::Instantiate(const ContentLocation& location, Ref<Node> parent) {
   Ref<Node> instance;
-  if (!IsFailing()) Guarded(nullptr, [&] { instance = platform::Instantiate(TreeOf(location), parent); });
+  const bool usable = !IsFailing() && !Bundles::IsMissing(location.bundle);
+  if (usable) Guarded(nullptr, [&] { instance = platform::Instantiate(TreeOf(location), parent); });
   return Future<Ref<Node>>::Of(instance);
 }
 
 void Content::Release(Ref<Node> instance) { Destroy(instance); }
 
 std::optional<std::string> Content::Text(std::string_view path) {
-  const std::filesystem::path file = ContentDirectory() / path;
+  const std::filesystem::path file = Bundles::FileOf(path);
   if (!std::filesystem::is_regular_file(file)) return std::nullopt;
   std::ifstream stream(file, std::ios::binary);
   if (!stream) return std::nullopt;

@@ -25,7 +25,12 @@ class Content {
   static Future<Locations> Find(const List<std::string>& labels, Match match = Match::All,
                                 std::optional<ContentLocation::Kind> kind = {});
 
-  /// Builds an item under `parent`, placed locally. The answer is empty when that failed.
+  /// The bytes still to be downloaded before all of them can be used. See bundles.h.
+  static int64_t DownloadSize(const List<ContentLocation>& locations);
+  /// Answers whether all of them are there now.
+  static Future<bool> Download(const List<ContentLocation>& locations);
+
+  /// Builds an item under `parent`, placed locally. The answer is empty when that failed, or it is not downloaded.
   /// The node is there from this call on, so whoever empties the parent meanwhile leaves no latecomer behind.
   static Future<Ref<Node>> Instantiate(const ContentLocation& location, Ref<Node> parent = {});
   /// Destroys an instance at the end of the tick. Its pictures go with their last user.

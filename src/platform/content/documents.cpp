@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/content/bundles.h"
 #include "platform/core/static.h"
 
 namespace platform {
@@ -27,13 +28,13 @@ const std::filesystem::path& ContentDirectory() { return Directory(); }
 
 bool HasDocument(std::string_view path) {
   std::error_code error;
-  return documents->contains(path) || std::filesystem::is_regular_file(Directory() / path, error);
+  return documents->contains(path) || std::filesystem::is_regular_file(Bundles::FileOf(path), error);
 }
 
 const Json& Document(std::string_view path) {
   if (const auto known = documents->find(path); known != documents->end()) return known->second;
   std::ostringstream text;
-  std::ifstream file(Directory() / path);
+  std::ifstream file(Bundles::FileOf(path));
   if (!file) throw ContentError(fmt::format("{}: there is no such file in {}", path, Directory().string()));
   text << file.rdbuf();
   return documents->emplace(path, Json::Parse(text.view(), path)).first->second;

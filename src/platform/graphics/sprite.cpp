@@ -1,5 +1,6 @@
 #include "platform/graphics/sprite.h"
 
+#include "platform/content/bundles.h"
 #include "platform/content/documents.h"
 #include "platform/core/static.h"
 
@@ -31,7 +32,7 @@ Atlas ReadAtlas(const std::string& picture, const std::string& index) {
   for (int i = 0; i < pageList.Count(); ++i) {
     const Reader page = pageList.Item(i);
     pages.push_back(
-        Texture::FromFile(ContentDirectory() / page.Member("file").As<std::string>(), page.Member("size").As<Vec2>()));
+        Texture::FromFile(Bundles::FileOf(page.Member("file").As<std::string>()), page.Member("size").As<Vec2>()));
   }
   Atlas atlas;
   const Reader sprites = reader.Member("sprites");

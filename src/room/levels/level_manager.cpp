@@ -16,6 +16,7 @@
 #include "room/rules/single_level_controller.h"
 #include "room/zoom/zoom_zone_controller.h"
 #include "services/ads/ads_manager.h"
+#include "services/downloads/addressables_loaders.h"
 #include "services/downloads/asset_management_controller.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/countdown/timer_controller.h"
@@ -110,6 +111,8 @@ Routine LevelManager::FillHolder(List<std::string> labels, Ref<Node> holder) {
 
   const auto locations = co_await Content::Find(labels, Content::Match::All, ContentLocation::Kind::Node);
   if (!locations) allLoaded = false;
+  // After one failure the pass is lost, so the other holders do not ask the server again.
+  if (allLoaded && Content::DownloadSize(*locations) > 0) co_await Content::Download(*locations);
   for (const ContentLocation& location : locations.value_or(List<ContentLocation>())) {
     if (co_await Content::Instantiate(location, holder)) continue;
     Log("loading.. handle failed {}", location.key);
@@ -143,10 +146,11 @@ Routine LevelManager::WaitAndDestroyCurrent() {
 }
 
 Routine LevelManager::InitAndWaitUntilLoaded(std::string label) {
-  const auto locations = (co_await Content::Find({label})).value_or(List<ContentLocation>());
+  List<ContentLocation> locations;
+  co_await services::AddressableLocationLoader::GetAll(label, locations);
   for (const ContentLocation& location : locations) Log("{}", location.key);
   co_await Seconds(kLabelLoadPause);
-  for (const ContentLocation& location : locations) Assets.push_back(co_await Content::Instantiate(location, {}));
+  co_await services::CreateAddressablesLoader::ByLoadedAddress(locations, Assets);
   Log("InitAndWaitUntilLoaded FINISHED");
 }
 

@@ -49,6 +49,11 @@ std::optional<Insets> NotchInsets() {
   return Insets{kGuessedInset, kGuessedInset};
 }
 
+/// The download wall leads to the main menu, so no intro may bring the HUD up behind it.
+bool IsWall(DialogIDs id) {
+  return id >= DialogIDs::AdditionalContentConnectToInternetDialog && id <= DialogIDs::AdditionalContentClearSpaceDialog;
+}
+
 void InitializeGameServices() {
   if (const auto games = services::GameServicesController::instance) games->Initialize(false);
 }
@@ -109,6 +114,7 @@ void UIManager::ReadFirstRunFlags() {
 }
 
 void UIManager::DialogShown(DialogIDs id) {
+  if (IsWall(id)) StopIntro();
   lastOpenedDialog = id;
   if (!IsOpen(id)) openedDialogs.push_back(id);
 }
@@ -159,6 +165,7 @@ DialogIDs UIManager::DialogBeforeShop() const {
 
 void UIManager::ContinueOnboardingPlayLvlIntro(float delay) {
   StopIntro();
+  if (openedDialogs.Any(IsWall)) return;
   characterIntro = StartRoutine(CharacterIntro());
   gameplayReturn = StartRoutine(ReturnToGameplay(delay));
 }
