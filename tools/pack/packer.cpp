@@ -178,7 +178,7 @@ class Packer {
   void Finish() {
     content.Write("catalogue.json", catalogue.ToJson(false).dump());
     if (!content.FilesBelow("tests").empty()) content.Write("tests/catalogue.json", catalogue.ToJson(true).dump());
-    bundles.Write("probe.txt", "The game asks for this file to learn whether it can reach the server.\n");
+    bundles.Write("probe", "The game asks for this file to learn whether it can reach the server.\n");
     content.RemoveStaleFiles();
     bundles.RemoveStaleFiles();
   }
