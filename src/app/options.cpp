@@ -43,8 +43,11 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   parser.add_option("--content-dir", options.contentDirectory, "Where the packed content lies")->type_name("DIR");
   parser.add_option("--content-url", launch.contentUrl, "Download the later levels from this server")
       ->type_name("URL")
-      ->check([](const std::string& address) { return Web::IsWebAddress(address) ? "" : "it takes an http or https address"; });
-  parser.add_option("--notification", launch.notification, "Start as a tap on that notification would")->type_name("ID");
+      ->check([](const std::string& address) {
+        return Web::IsWebAddress(address) ? "" : "it takes an http or https address";
+      });
+  parser.add_option("--notification", launch.notification, "Start as a tap on that notification would")
+      ->type_name("ID");
   parser.add_option("--scene", launch.firstScene, "The scene to start with")->type_name("PATH")->capture_default_str();
   parser.add_option("--seed", launch.seed, "Make chance repeat itself")->type_name("N");
   parser.add_flag("--debug-keys", options.debugKeys, "Let keys other than Escape reach the game");

@@ -105,7 +105,8 @@ Future<bool> Bundles::Download(const std::string& name) {
   };
   const WebLimits limits{kLongestDownloadSeconds, static_cast<size_t>(SizeOf(name))};
   Web::Get(AddressOf(Listing(name)["file"].AsString()), limits).Then([name, finish](const WebResponse& response) {
-    InBackground(std::bind_front(Install, response, Listing(name)["sha256"].AsString(), CacheFolder(name))).Then(finish);
+    InBackground(std::bind_front(Install, response, Listing(name)["sha256"].AsString(), CacheFolder(name)))
+        .Then(finish);
   });
   return (*downloads)[name];
 }

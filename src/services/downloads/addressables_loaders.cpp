@@ -10,7 +10,8 @@ Routine AddressableLocationLoader::GetAll(std::string label, List<ContentLocatio
 
 Routine CreateAddressablesLoader::ByLoadedAddress(List<ContentLocation> loadedLocations, List<Ref<Node>>& createdObjs) {
   if (Content::DownloadSize(loadedLocations) > 0) co_await Content::Download(loadedLocations);
-  for (const ContentLocation& location : loadedLocations) createdObjs.push_back(co_await Content::Instantiate(location));
+  for (const ContentLocation& location : loadedLocations)
+    createdObjs.push_back(co_await Content::Instantiate(location));
 }
 
 }  // namespace services

@@ -162,7 +162,8 @@ void AssetManagementController::GetDownloadSizeFromDialog(int count, Ref<Downloa
 
 Routine AssetManagementController::GetSizeNextXLevels(int count, Ref<DownloadDialog> dialog) {
   List<std::string> labels;
-  for (const auto& level : NextOnlineLevels(count)) std::ranges::copy(level->GetLabelsForDownload(), back_inserter(labels));
+  for (const auto& level : NextOnlineLevels(count))
+    std::ranges::copy(level->GetLabelsForDownload(), back_inserter(labels));
   const Content::Locations locations = co_await Content::Find(labels, Content::Match::Any);
   const int64_t bytes = locations ? Content::DownloadSize(*locations) : -1;
   dialog->SetSizeOfDownload(bytes > 0 ? static_cast<float>(bytes) / kBytesPerMegabyte : kUnknownSize);

@@ -14,7 +14,8 @@ constexpr float kEmptyBarWidth = 106, kBarGrowth = 624;
 REGISTER(DownloadDialog) {
   FIELDS(numberOfLevelsToDownload, parts, progressBar, percentProgressText, screenAnim, myId, fakeSpeed);
   OPERATIONS(DownloadButtonClicked, EnablePart, FillProgressBar);
-  type.Require("a batch needs a level", [](const DownloadDialog& dialog) { return dialog.numberOfLevelsToDownload > 0; });
+  type.Require("a batch needs a level",
+               [](const DownloadDialog& dialog) { return dialog.numberOfLevelsToDownload > 0; });
 }
 REGISTER(DownloadOnWifiDialog) { type.Base<DownloadDialog>(); }
 REGISTER(DownloadOnMobileDataDialog) { type.Base<DownloadDialog>(); }

@@ -51,7 +51,8 @@ std::optional<Insets> NotchInsets() {
 
 /// The download wall leads to the main menu, so no intro may bring the HUD up behind it.
 bool IsWall(DialogIDs id) {
-  return id >= DialogIDs::AdditionalContentConnectToInternetDialog && id <= DialogIDs::AdditionalContentClearSpaceDialog;
+  return id >= DialogIDs::AdditionalContentConnectToInternetDialog &&
+         id <= DialogIDs::AdditionalContentClearSpaceDialog;
 }
 
 void InitializeGameServices() {

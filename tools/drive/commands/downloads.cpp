@@ -17,8 +17,9 @@ LoopbackServer& Server() {
 
 }  // namespace
 
-COMMAND("serve", "[cut|corrupt|missing NAME]",
-        "serves the bundles over HTTP, as --content-url of later launches; soundly, or but for files with NAME in them") {
+COMMAND(
+    "serve", "[cut|corrupt|missing NAME]",
+    "serves the bundles over HTTP, as --content-url of later launches; soundly, or but for files with NAME in them") {
   if (!server) server.emplace(ContentDirectory().parent_path() / "bundles");
   session.options.contentUrl = server->Address();
   using enum LoopbackServer::Flaw;
