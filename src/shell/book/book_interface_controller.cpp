@@ -17,6 +17,8 @@ namespace {
 using PageId = BookInterfaceController::PageId;
 using enum BookInterfaceController::PageId;
 
+constexpr const char* kEntering = "EnterLevel";
+
 // Seconds.
 constexpr float kFitDelay = 0.05f;
 constexpr float kPageFade = 0.2f, kZoom = 0.3f;
@@ -160,7 +162,7 @@ Routine BookInterfaceController::ScalePlaySection() {
 
 void BookInterfaceController::PlayButtonClicked() {
   Log("PlayButtonClicked");
-  StartRoutine(EnterLevel());
+  if (!IsRoutineRunning(kEntering)) StartRoutine(EnterLevel(), kEntering);
 }
 
 Routine BookInterfaceController::EnterLevel() {
