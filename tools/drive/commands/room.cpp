@@ -3,6 +3,8 @@
 #include "room/input/input_manager.h"
 #include "room/inventory/inventory_object_collection.h"
 #include "room/reactions/reaction_controller.h"
+#include "room/zoom/zoom_zone_click_object.h"
+#include "room/zoom/zoom_zone_controller.h"
 #include "session.h"
 
 namespace drive {
@@ -31,6 +33,11 @@ OBSTACLE() {
 OBSTACLE() {
   const auto slot = node.Get<InventoryObjectCollection>();
   return slot && !slot->hasAppeared() ? "its item is still in flight" : "";
+}
+
+OBSTACLE() {
+  const bool isMoving = ZoomZoneController::instance && ZoomZoneController::instance->isMoving();
+  return isMoving && node.Get<ZoomZoneClickObject>() ? "another view is still opening or closing" : "";
 }
 
 AFTER_TICK() {
