@@ -2,6 +2,7 @@
 
 #include "platform/net/web.h"
 #include "platform/storage/data_directory.h"
+#include "room/constants.h"
 
 namespace services {
 
@@ -17,6 +18,8 @@ void CrossPromoController::GetCrossPromo() {
 }
 
 void CrossPromoController::LoadCrossPromoData() {
+  std::error_code ignored;  // writing an icon reports it
+  std::filesystem::create_directories(room::Constants::dirPathCrossPromo(), ignored);
   if (!iconPass.IsRunning()) iconPass = StartRoutine(GetTexture());
 }
 
