@@ -1,5 +1,6 @@
 #include "shell/settings/main_settings_dialog.h"
 
+#include "services/cloud/android_cloud_save_load.h"
 #include "services/game_services/game_services_controller.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/dialogs/back_key.h"
@@ -26,6 +27,12 @@ REGISTER(MainSettingsDialog) {
 
 void MainSettingsDialog::Awake() {
   LeaveOnBackKey(this, DialogIDs::MainSettings, [this] { CloseMainSettingsDialog(); });
+  const auto snapshots = services::AndroidCloudSaveLoad::instance;
+  if (!snapshots) return;
+  snapshots->androidCloudLoaded.Add(this, [] {  // the restored level starts by itself
+    CloseDialog(DialogIDs::MainSettings);
+    if (std::exchange(*from_gameplay, false)) CloseDialog(DialogIDs::GamePlayMenu);
+  });
 }
 
 void MainSettingsDialog::ToggleSound() {
