@@ -32,6 +32,8 @@ REGISTER(CameraMoveController) {
   FIELDS(zoomPen, velocityZoom, cameraToHintPointSpeed);
   OPERATIONS(SetCameraPosition, SetCameraOrtographicSize, MoveCameraToPosition, ResetCameraPositionAndZoomToMiddle);
   OPERATIONS(ZoomOutLearp, ResetCameraPostionAndZoomWithEvent, ReturnToDefault, SetZoomEnabled, SetScrollVelocity);
+  type.Require("cameraToHintPointSpeed must be above 0",
+               [](const CameraMoveController& mover) { return mover.cameraToHintPointSpeed > 0; });
 }
 
 void CameraMoveController::Start() {

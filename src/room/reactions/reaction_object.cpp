@@ -109,21 +109,18 @@ Routine PerformWithDelay(ReactionEvent effect, Ref<Node> own) {
   Perform(effect, own);
 }
 
-Routine PlaySkeleton(ReactionEvent effect, Ref<toolkit::KxSkeletonPlayer> skeleton, List<RoutineHandle> overridden) {
-  co_await Seconds(effect.delay);
-  for (const RoutineHandle& routine : overridden) routine.Stop();
-  const List<std::string>& names = effect.randomAnimationNames;
-  if (!skeleton || (effect.playRandomAnimations && names.empty())) co_return;
-
-  const int drawn = effect.playRandomAnimations ? Random::Range(0, names.Count()) : -1;
-  skeleton->PlayCustomSpineAnimation(effect.fadeIn, effect.fadeSpeed, effect.fadeOutAfter, effect.startFromFrame,
-                                     effect.disableAfterFadeOut, effect.loop, effect.playOnAwake,
-                                     drawn < 0 ? effect.animationName : names[drawn], effect.skinName,
-                                     effect.maskInteraction, effect.timeScale, effect.enableObjectIfDisabled);
-  if (!effect.playRandomSpineSound || !effect.randomSpineSounds.HasIndex(drawn)) co_return;
-  const ReactionEvent::RandomSpineSound& sound = effect.randomSpineSounds[drawn];
+Routine PlaySpineSound(ReactionEvent::RandomSpineSound sound) {
   co_await Seconds(sound.randomDelay);
   if (SoundManager::instance) SoundManager::instance->PlaySound(sound.randomSoundItem);
+}
+
+void StopAll(const List<RoutineHandle>& routines) {
+  for (const RoutineHandle& routine : routines) routine.Stop();
+}
+
+void Keep(List<RoutineHandle>& routines, Routine routine) {
+  routines.RemoveIf([](const RoutineHandle& kept) { return !kept.IsRunning(); });
+  routines.push_back(ReactionController::instance->StartRoutine(std::move(routine)));
 }
 
 bool PlaysInThisLevel(const ReactionEvent& effect) {
@@ -197,13 +194,35 @@ void ReactionObject::PlaySpineAnimation(const ReactionEvent& effect) {
     return LogError("{}", effect.spineAnimationOnThisObject ? "Can't find spine animation on this object"
                                                             : "Object with spine animation is empty");
   }
-  spineAnimCoroutines.RemoveIf([](const RoutineHandle& routine) { return !routine.IsRunning(); });
   const List<RoutineHandle> overridden = effect.overrideOtherAnims ? spineAnimCoroutines : List<RoutineHandle>();
-  spineAnimCoroutines.push_back(ReactionController::instance->StartRoutine(PlaySkeleton(effect, skeleton, overridden)));
+  Keep(spineAnimCoroutines, PlaySkeleton(this, effect, skeleton, overridden));
+}
+
+Routine ReactionObject::PlaySkeleton(Ref<ReactionObject> owner, ReactionEvent effect,
+                                     Ref<toolkit::KxSkeletonPlayer> skeleton, List<RoutineHandle> overridden) {
+  co_await Seconds(effect.delay);
+  StopAll(overridden);
+  if (owner && effect.overrideOtherAnims) StopAll(owner->spineSounds);
+  const List<std::string>& names = effect.randomAnimationNames;
+  if (!skeleton || (effect.playRandomAnimations && names.empty())) co_return;
+
+  const int drawn = effect.playRandomAnimations ? Random::Range(0, names.Count()) : -1;
+  skeleton->PlayCustomSpineAnimation(effect.fadeIn, effect.fadeSpeed, effect.fadeOutAfter, effect.startFromFrame,
+                                     effect.disableAfterFadeOut, effect.loop, effect.playOnAwake,
+                                     drawn < 0 ? effect.animationName : names[drawn], effect.skinName,
+                                     effect.maskInteraction, effect.timeScale, effect.enableObjectIfDisabled);
+  if (!effect.playRandomSpineSound || !effect.randomSpineSounds.HasIndex(drawn)) co_return;
+  Routine sound = PlaySpineSound(effect.randomSpineSounds[drawn]);
+  if (owner) {
+    Keep(owner->spineSounds, std::move(sound));
+  } else {
+    co_await std::move(sound);
+  }
 }
 
 void ReactionObject::StopAllSpineCoroutines() {
-  for (const RoutineHandle& routine : spineAnimCoroutines) routine.Stop();
+  StopAll(spineAnimCoroutines);
+  StopAll(spineSounds);
 }
 
 Ref<toolkit::KxSkeletonPlayer> ReactionObject::SkeletonOf(const ReactionEvent& effect) const {

@@ -29,11 +29,14 @@ class ReactionObject final : public Component {
  private:
   void Play(const ReactionEvent& effect);
   void PlaySpineAnimation(const ReactionEvent& effect);
+  /// Static, since `owner` may be gone before the delay is over.
+  static Routine PlaySkeleton(Ref<ReactionObject> owner, ReactionEvent effect, Ref<toolkit::KxSkeletonPlayer> skeleton,
+                              List<RoutineHandle> overridden);
   Ref<toolkit::KxSkeletonPlayer> SkeletonOf(const ReactionEvent& effect) const;
   float Duration(const ReactionEvent& effect) const;
 
   bool hasListeners = false;
-  List<RoutineHandle> spineAnimCoroutines;
+  List<RoutineHandle> spineAnimCoroutines, spineSounds;  // those that wait for their delay, and for their sound
 };
 
 /// Subscribes the reaction objects at and below its node, for those that are no part of a level.

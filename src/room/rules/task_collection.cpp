@@ -21,8 +21,8 @@ REGISTER(TaskCollection) {
 }
 
 void TaskCollection::CheckTasks() {
-  if (finishedBy && finishedBy->isFinished) return;
-  finishedBy = nullptr;
+  if (finishedBy && !finishedBy->isFinished) finishedBy = nullptr;
+  if (finishedBy && !tasks.empty()) return;  // its cleared tasks would open it again
 
   if (tasks.empty()) {
     if (!AreDependantTasksFinished()) return;

@@ -34,7 +34,7 @@ REGISTER(ZoomZoneClickObject) {
   type.Base<ClickableObject>();
   FIELDS(zoomZoneId, craftingObject, craftsInto, craftsIntoDelay, noFrame, zeroFix);
   FIELDS(overrideOpenSound, openSound, overrideCloseSound, closeSound);
-  OPERATIONS(Open, Refresh, CompleteMinigame, SetIsActive);
+  OPERATIONS(Open, Close, Refresh, SetCustomClosePosition, CompleteMinigame, SetIsActive);
 }
 
 void ZoomZoneClickObject::Start() {
@@ -103,7 +103,10 @@ void ZoomZoneClickObject::Close(bool isActiveZoomZone) {
 }
 
 void ZoomZoneClickObject::Refresh() {
-  if (!ZoomZoneController::instance->useCustomPositionForCloseButton) return;
+  if (ZoomZoneController::instance->useCustomPositionForCloseButton) SetCustomClosePosition();
+}
+
+void ZoomZoneClickObject::SetCustomClosePosition() {
   const Ref<Node> marker = node().Find("xPosition");
   if (!marker) return;
   Log("{} places the close button", zoomZoneId);

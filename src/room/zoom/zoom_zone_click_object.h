@@ -19,8 +19,10 @@ class ZoomZoneClickObject final : public ClickableObject {
   void Open();
   /// Shrinks it back. Unless `isActiveZoomZone`, a tap on the view cannot open it again.
   void Close(bool isActiveZoomZone);
-  /// The view has come to the top: it may place the close button at its child "xPosition".
+  /// The view has come to the top: it places the close button, if the controller lets views do so.
   void Refresh();
+  /// Moves the close button to the child "xPosition", when there is one.
+  void SetCustomClosePosition();
 
   void CompleteMinigame();
   void SetIsActive(bool active) { isActive = active; }

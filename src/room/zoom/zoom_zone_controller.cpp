@@ -41,7 +41,8 @@ REGISTER(ZoomZoneController) {
   FIELDS(zoomZoneCurve, materials, defaultMaterial, zoomZoneFrame, contentObj, zoomZoneOpenCloseSpeed);
   FIELDS(zoomZoneScaleMultiplier, useCustomPositionForCloseButton, offset, zoomZoneClosing);
   OPERATIONS(FindZoomZoneAndOpen, CloseLastZoomZone, CloseAllZoomZones, BlockClosingZoomZone);
-  OPERATIONS(DisableCloseZoomZoneForDuration, GoToZoomZone);
+  OPERATIONS(DisableCloseZoomZoneForDuration, GoToZoomZone, SetMoving);
+  type.Operation("StopFadeCoroutine", [](ZoomZoneController& zones) { zones.currentCoroutine.Stop(); });
   type.Require("the views need a contentObj", [](const ZoomZoneController& zones) { return bool(zones.contentObj); });
   type.Require("views need time to open",
                [](const ZoomZoneController& zones) { return zones.zoomZoneOpenCloseSpeed > 0; });
@@ -66,6 +67,12 @@ void ZoomZoneController::GetZoomZoneTree() {
   zoomZones.clear();
   CheckCollider();
   tree = ZoomZoneTree(*this);
+  for (const Ref<Node>& child : contentObj->Children()) {
+    const auto view = child->Get<ZoomZoneClickObject>();
+    if (view && tree.PathTo(view->zoomZoneId).Count() > materials.Count()) {
+      Fault(fmt::format("the close-up view \"{}\" lies more than {} views deep", view->zoomZoneId, materials.Count()));
+    }
+  }
 }
 
 bool ZoomZoneController::isZoomZoneOpened(Ref<ZoomZoneClickObject> zone) const { return zoomZones.Contains(zone); }

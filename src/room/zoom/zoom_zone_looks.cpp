@@ -7,6 +7,7 @@ REGISTER(SkipAddingZoomZoneMaterial) { FIELDS(onOpen, onClose); }
 REGISTER(CustomZoomZoneFade) {
   FIELDS(alpha, fadeSpeed);
   OPERATIONS(FadeIn, FadeOut);
+  type.Require("fadeSpeed must be above 0", [](const CustomZoomZoneFade& fade) { return fade.fadeSpeed > 0; });
 }
 
 void CustomZoomZoneFade::FadeIn() { StartRoutine(Fade(0, 1), "FadeInCor"); }

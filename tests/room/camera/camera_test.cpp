@@ -81,6 +81,15 @@ TEST_F(CameraTest, TheGamesOwnMovesEndAGlide) {
   }
 }
 
+TEST_F(CameraTest, ReturningToTheFullViewEndsTheGlideOfAPinch) {
+  Mover().ChangeOrtographicSizeBy(200);
+  Mover().StopZoom();
+  Mover().ReturnToDefault();
+  Mover().SetCameraOrtographicSize(5);  // at a limit it would end by itself
+  RunSeconds(1);
+  EXPECT_EQ(Size(), 5);
+}
+
 TEST_F(CameraTest, ParallaxFollowsByItsShare) {
   const Ref<Node> layer = Build(R"({"ParallaxLayer": {}})");
   RunTicks();

@@ -70,6 +70,7 @@ TEST_F(AssetBarTest, AWrongDropKeepsTheItemAndTheLastGoodOneRemovesIt) {
   PullTo("coin", {kChest});
   EXPECT_EQ(Shown(), "ball - key");
   EXPECT_THAT(reactions, ElementsAre("coin_chest"));
+  EXPECT_TRUE(InputManager::instance->IsZoomEnabled()) << "the slot was gone before it heard the finger lift";
 }
 
 TEST_F(AssetBarTest, OverTwoTargetsTheFirstEnteredThatAcceptsWins) {

@@ -189,6 +189,22 @@ TEST_F(LevelOrderTest, TheLastLevelPaysOnlyOnce) {
   EXPECT_EQ(Prefs::GetInt("previousScore"), 120);
 }
 
+TEST_F(LevelOrderTest, TheIntroWaitsForTheCastAndOnlyTheLastLevelsReplayGoesWithout) {
+  Launch();
+  order().LoadFinalLevelAgain();
+  RunSeconds(2);
+  order().ResetProgress();
+  RunSeconds(1);
+  End();
+  CloseDoneDialog();
+  LevelManager::instance->holdersLoaded = 3;  // as in a game with all its holders
+  RunSeconds(1);
+  EXPECT_NE(lastDialog, "Cinematic");
+  Build(R"({"Kx_GamePlayHelper": {}})");
+  RunSeconds(1);
+  EXPECT_EQ(lastDialog, "Cinematic");
+}
+
 TEST_F(LevelOrderTest, AReplayLeavesTheActiveLevelWhereItIs) {
   Store("Skipped Completed Active");
   Launch();
@@ -257,8 +273,10 @@ TEST_F(LevelOrderTest, PointsFallWithTimeAndRiseWithTheIndex) {
 TEST_F(LevelOrderTest, AResetStartsOver) {
   Store("Completed Completed Active");
   Launch();
+  LevelOrder::allLevelsFinished = true;
   order().SetLevelsActiveGamePlay();
   order().ResetProgress();
+  EXPECT_FALSE(*LevelOrder::allLevelsFinished);
   RunSeconds(1);
   EXPECT_EQ(Order() + OnScreen(), "[A]BCDA");
 }
@@ -291,7 +309,9 @@ TEST_F(SaveSlotTest, ASlotBringsProgressBack) {
   Prefs::Delete("SoundOn");
   Prefs::SetString("MusicOn", "sss");
 
+  LevelOrder::allLevelsFinished = true;
   ASSERT_TRUE(slots().SetCustomSaveFromFile(2, false));
+  EXPECT_FALSE(*LevelOrder::allLevelsFinished);
   RunSeconds(2);
   EXPECT_EQ(Order() + OnScreen(), "A[B]CDB");
   EXPECT_TRUE(order().isActiveLevelPlaying && order().startedLevelIndex == 1);

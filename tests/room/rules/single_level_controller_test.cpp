@@ -53,6 +53,8 @@ TEST_F(RuleEngineTest, ClicksCompleteStepsInRuleOrder) {
       {R"("short: Clicked a; finishes long", "long: Clicked b", "end: Clicked c; after long")", "abbc", "short, end"},
       {R"("short: Clicked a canBeUnfinished=true; finishes long", "long: Clicked b")", "aab",
        "short, short (Undone), long"},
+      // A step without conditions still finishes others once its own turn comes.
+      {R"("a: Clicked a; finishes gate", "b: Clicked b", "gate: after b; finishes c", "c: Clicked c")", "abc", "a, b"},
       {R"("short: Clicked a; mutes long", "long: Clicked b")", "ab", "short, long"},
       {R"({"step": "two: Clicked b", "after": ["one"], "reactionID": "done"}, "one: Clicked a")", "bab",
        "one, two, done"},

@@ -71,6 +71,15 @@ TEST_F(ZoomZoneTest, ANewRoomInheritsNoBlockNoQueuedViewAndNoNavigation) {
   EXPECT_FALSE(Zones().isSomethingOpened());
 }
 
+TEST_F(ZoomZoneTest, TheLastRoomsFadeStopsWithIt) {
+  Open({"outer"});
+  const Shared<Material> material = PictureOf("outer").material;
+  Zones().CloseLastZoomZone(true);
+  Zones().Setup();
+  RunSeconds(1);
+  EXPECT_EQ(material->color.a, 1);
+}
+
 TEST_F(ZoomZoneTest, AViewDestroyedWhileOpenLeavesTheStack) {
   Open({"outer"});
   DestroyNow(Zones().GetZoomZone("outer")->node());
