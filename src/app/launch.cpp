@@ -40,7 +40,7 @@ Launch::Launch(const Settings& settings) {
     Time::Restart();
     Random::Seed(settings.seed);
     Screen::SetSize(settings.screenSize.x, settings.screenSize.y);
-    InstallBackEnds();
+    InstallBackEnds(settings.remoteConfig);
     Bundles::UseServer(settings.contentUrl);
     if (settings.notification) Notifications::Get().Tap(*settings.notification);
     if (!settings.firstScene.empty()) LoadScene(settings.firstScene);

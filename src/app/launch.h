@@ -14,6 +14,8 @@ class Launch {
     glm::ivec2 screenSize{platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight};
     /// Loaded at the end of the first tick; empty for none.
     std::string firstScene = "scenes/consent.json";
+    /// A file or a web address; empty for the configuration that is packed with the game.
+    std::string remoteConfig;
     /// The server of the level bundles; empty when every level is built in.
     std::string contentUrl;
     /// The notification whose tap starts the game.

@@ -49,6 +49,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   parser.add_option("--notification", launch.notification, "Start as a tap on that notification would")
       ->type_name("ID");
   parser.add_option("--scene", launch.firstScene, "The scene to start with")->type_name("PATH")->capture_default_str();
+  parser.add_option("--remote-config", launch.remoteConfig, "A file or web address with the remote configuration")
+      ->type_name("SOURCE");
   parser.add_option("--seed", launch.seed, "Make chance repeat itself")->type_name("N");
   parser.add_flag("--debug-keys", options.debugKeys, "Let keys other than Escape reach the game");
   parser.add_flag("--log", options.log, "Print the game's diagnostic lines");

@@ -88,6 +88,7 @@ void Session::Launch(const std::optional<std::string>& scene) {
   Quit();
   app::Launch::Settings settings{
       .dataDirectory = options.dataDirectory, .seed = options.seed + launches++, .screenSize = options.size};
+  settings.remoteConfig = options.remoteConfig;
   if (scene) settings.firstScene = *scene;
   settings.contentUrl = options.contentUrl;
   settings.notification = std::exchange(options.notification, std::nullopt);

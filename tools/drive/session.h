@@ -19,6 +19,7 @@ struct Options {
   glm::ivec2 size{1280, 720};
   std::filesystem::path dataDirectory;  // empty: a fresh one, removed afterwards
   std::filesystem::path out = "build/screenshots";
+  std::string remoteConfig;  // a file; empty for the built-in one
   bool verbose = false;
   std::string contentUrl;
   std::optional<int> notification;  // its tap starts the next launch

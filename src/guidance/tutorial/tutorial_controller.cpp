@@ -98,7 +98,6 @@ TutorialController::TutorialController() : helpHintTimer(*this, PointAtHelp) {}
 
 void TutorialController::Awake() {
   instance = this;
-  StoreDefaultTutorialType();  // PENDING: the remote backend does this as it starts.
   if (skipTutorial) TutorialCompleted();
 }
 
