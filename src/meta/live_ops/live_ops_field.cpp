@@ -38,7 +38,7 @@ REGISTER(LiveOpsData::Field) {
 REGISTER(LiveOpsData) { FIELDS(field); }
 
 List<LeaderboardPerson> LeaderboardPeopleSO::Standings() {
-  std::ranges::stable_sort(listOfPeople, std::greater(), [](const LeaderboardPerson& person) {
+  std::ranges::sort(listOfPeople, std::greater(), [](const LeaderboardPerson& person) {
     return std::pair(person.statValue, person.isLocalPerson);
   });
   List<LeaderboardPerson> standings;
