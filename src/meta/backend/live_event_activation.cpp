@@ -74,7 +74,8 @@ void CloudBackendController::CheckLiveOps() {
   if (Prefs::GetString(kWorkday) == kInProgress) {
     Constants::liveOpsWorkdayEventState = expired ? WorkdayState::ShouldPickUpReward : WorkdayState::InProgress;
   }
-  StartRoutine(LoadUsersFromDatabase(expired ? loadUsersOrigin::LiveOpsOldFinish : loadUsersOrigin::LiveOpsOldContinue));
+  StartRoutine(
+      LoadUsersFromDatabase(expired ? loadUsersOrigin::LiveOpsOldFinish : loadUsersOrigin::LiveOpsOldContinue));
 }
 
 DateTime CloudBackendController::LastEntry(DateTime end) {

@@ -27,7 +27,9 @@ constexpr int kStrongBots = 4, kScoreBand = 100, kScoreSpread = 200, kIdleBotSco
 
 LiveOpsController& Client() { return *LiveOpsController::instance; }
 int Saturated(int64_t score) { return static_cast<int>(std::clamp<int64_t>(score, INT_MIN, INT_MAX)); }
-void KeepWaiting(int points) { Prefs::SetInt(kWaitingScore, Saturated(int64_t{points} + Prefs::GetInt(kWaitingScore))); }
+void KeepWaiting(int points) {
+  Prefs::SetInt(kWaitingScore, Saturated(int64_t{points} + Prefs::GetInt(kWaitingScore)));
+}
 Json OneField(const char* name, Json value) { return Json::Object{{name, std::move(value)}}; }
 
 void StoreDate(const char* key, Static<DateTime>& shared, DateTime date) {

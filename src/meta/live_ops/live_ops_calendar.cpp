@@ -63,7 +63,8 @@ std::string LiveOpsCalendar::EventName() const {
 }
 
 std::string LiveOpsCalendar::Stamp(DateTime time) {
-  return fmt::format("{:02}-{:02}-{:04}_{:02}:{:02}", time.Day(), time.Month(), time.Year(), time.Hour(), time.Minute());
+  return fmt::format("{:02}-{:02}-{:04}_{:02}:{:02}", time.Day(), time.Month(), time.Year(), time.Hour(),
+                     time.Minute());
 }
 
 std::string FormatTimerDaysHourMinSec(int seconds) {

@@ -38,9 +38,8 @@ REGISTER(LiveOpsData::Field) {
 REGISTER(LiveOpsData) { FIELDS(field); }
 
 List<LeaderboardPerson> LeaderboardPeopleSO::Standings() {
-  std::ranges::sort(listOfPeople, std::greater(), [](const LeaderboardPerson& person) {
-    return std::pair(person.statValue, person.isLocalPerson);
-  });
+  std::ranges::sort(listOfPeople, std::greater(),
+                    [](const LeaderboardPerson& person) { return std::pair(person.statValue, person.isLocalPerson); });
   List<LeaderboardPerson> standings;
   std::set<std::string> seen;
   for (const LeaderboardPerson& person : listOfPeople) {

@@ -132,7 +132,8 @@ void LiveOpsLeaderBoardDialog::LateUpdate() { dummyList->SetAnchoredPosition(pla
 
 float LiveOpsLeaderBoardDialog::ScrollFor(int index) const {
   const int lastTop = newList.Count() - kDialogRowsInView;
-  return kLeaderboardRowHeight * static_cast<float>(std::min(index, lastTop)) + (index > lastTop ? kDialogEndScroll : 0);
+  return kLeaderboardRowHeight * static_cast<float>(std::min(index, lastTop)) +
+         (index > lastTop ? kDialogEndScroll : 0);
 }
 
 Routine LiveOpsLeaderBoardDialog::Climb(int index) {

@@ -5,7 +5,8 @@
 
 namespace meta {
 
-/// The standings of the player's table, and the time that is left. Once the event has ended, closing leads to the reward.
+/// The standings of the player's table, and the time that is left. Once the event has ended, closing leads to the
+/// reward.
 class LeaderboardView : public LiveOpsDialog {
  public:
   static void Describe(Type<LeaderboardView>& type);

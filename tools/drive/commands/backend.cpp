@@ -3,9 +3,9 @@
 
 #include "meta/backend/cloud_backend_controller.h"
 #include "platform/content/documents.h"
+#include "platform/core/strings.h"
 #include "platform/online/local/local_document_database.h"
 #include "platform/online/local/local_remote_config.h"
-#include "platform/core/strings.h"
 #include "session.h"
 
 namespace drive {
