@@ -2,6 +2,7 @@
 
 #include "locks/password/password_anchor.h"
 #include "locks/row_names.h"
+#include "minigames/core/finish_if_active.h"
 #include "platform/animation/animation_clip.h"
 #include "room/input/input_manager.h"
 #include "room/minigame/minigame_controller.h"
@@ -34,7 +35,6 @@ REGISTER(PasswordLock) {
   FIELDS(additionalCombinations, restartDelay, onClick, onRestart, onFinish, onClear, onConfirm, wrongAnim, onWrong);
   OPERATIONS(SetNumber, WinCheck, ClearAll, ClearAllButton, CorrectRestartNumbers, BlockWrongAnimDuration,
              FinishMinigame);
-  type.Operation("CanPlay", [](PasswordLock& lock, bool on) { lock.canPlay = on; });
 
   RequireRow(type, PasswordRows());
   type.Require("a password needs a display, and has ten buttons at most", [](const PasswordLock& lock) {
@@ -171,11 +171,7 @@ void PasswordLock::Reject() {
 
 void PasswordLock::BlockWrongAnimDuration() { InputManager::instance->DisableInputsForAnimationTime(wrongAnim); }
 
-void PasswordLock::FinishMinigame(bool includeEvents) {
-  if (!IsMiniGameActive()) return;
-  if (includeEvents) onFinish.InvokeEvents();
-  FinishCurrentMiniGame();
-}
+void PasswordLock::FinishMinigame(bool includeEvents) { FinishIfActive(onFinish, includeEvents); }
 
 void PasswordLock::MiniGameSkipped(const std::string& /*miniGameId*/) {
   if (!IsMiniGameActive()) return;

@@ -24,7 +24,7 @@ REGISTER(KxVisitOnce) {
   type.Base<Puzzle>();
   FIELDS(visitType, dontUseToken, movementTime, token, tokenIndex, neighbor, onClick, onFinish, onReset, onStartMove,
          onEndMove);
-  OPERATIONS(CanPlay, ResetMg, FinishMinigame);
+  OPERATIONS(ResetMg, FinishMinigame);
   type.Require("movementTime must be above zero", [](const auto& self) { return self.movementTime > 0; });
   type.Require("the walk must start on a dot", [](const KxVisitOnce& self) {
     return self.dontUseToken ? self.neighbor.HasIndex(self.tokenIndex)

@@ -23,7 +23,6 @@ class KxVisitOnce final : public Puzzle {
   static void Describe(Type<KxVisitOnce>& type);
   void Pressed(Vec3 position, const Hit& hit) override;
   void MiniGameSkipped(const std::string& /*miniGameId*/) override { FinishMinigame(true); }
-  void CanPlay(bool val) { canPlay = val; }
   void ResetMg();
   void FinishMinigame(bool includeEvents);
 

@@ -24,6 +24,7 @@ class ClosingSeal final : public Component {
 REGISTER(Puzzle) {
   type.Base<MiniGameInputController>();
   FIELDS(canPlay);
+  type.Operation("CanPlay", [](Puzzle& puzzle, bool state) { puzzle.canPlay = state; });
 }
 
 void Puzzle::OnEnable() {

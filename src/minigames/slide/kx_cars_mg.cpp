@@ -1,5 +1,7 @@
 #include "minigames/slide/kx_cars_mg.h"
 
+#include "minigames/core/finish_if_active.h"
+
 namespace minigames {
 namespace {
 
@@ -30,8 +32,9 @@ REGISTER(Kx_Cars_Mg) {
   FIELDS(cars, slots, buttons, onClick, onSkip);
   type.Require("slots need distinct names",
                [](const auto& self) { return HaveDistinctNames(self.slots, &SlotContainer::slot); });
-  type.Require("every car must stand on a slot", [](const Kx_Cars_Mg& self) {
-    return self.cars.All([&](const Cars& entry) { return self.GetSlotID(entry.currentParent) >= 0; });
+  type.Require("there must be cars, and each must stand on a slot", [](const Kx_Cars_Mg& self) {
+    return !self.cars.empty() &&
+           self.cars.All([&](const Cars& entry) { return self.GetSlotID(entry.currentParent) >= 0; });
   });
   type.Require("every neighbour must be a slot, and no slot may be named like a button", [](const Kx_Cars_Mg& self) {
     return self.slots.All([&](const SlotContainer& entry) {
@@ -55,11 +58,7 @@ void Kx_Cars_Mg::Pressed(Vec3 position, const Hit& hit) {
   }
 }
 
-void Kx_Cars_Mg::MiniGameSkipped(const std::string& /*miniGameId*/) {
-  if (!IsMiniGameActive()) return;
-  onSkip.InvokeEvents();
-  FinishCurrentMiniGame();
-}
+void Kx_Cars_Mg::MiniGameSkipped(const std::string& /*miniGameId*/) { FinishIfActive(onSkip, /*includeEvents=*/true); }
 
 int Kx_Cars_Mg::GetSlotID(Ref<Node> slotObj) const {
   return slots.FindIndex([&](const SlotContainer& entry) { return entry.slot == slotObj; });

@@ -34,6 +34,9 @@ REGISTER(Kx_Drag_And_Rotate) {
   FIELDS(slots, tokens, rotateSection, onStartDrag);
   type.Require("the ring needs four slots and a section to turn",
                [](const auto& self) { return self.slots.Count() >= kRingSlots && self.rotateSection; });
+  type.Require("the slots need one parent", [](const Kx_Drag_And_Rotate& self) {
+    return self.slots.All([&](const Slots& entry) { return entry.slot->Parent() == self.slots[0].slot->Parent(); });
+  });
 }
 
 void Kx_Drag_And_Rotate::Pressed(Vec3 position, const Hit& hit) {
@@ -71,8 +74,10 @@ void Kx_Drag_And_Rotate::Released(Vec3 /*position*/, bool /*isClick*/, const Hit
 void Kx_Drag_And_Rotate::RotateElements() {
   BlockInput();
   // A glide that went on under the section would drag its token to the hub.
-  StopRoutines("Settle");
-  for (const Tokens& entry : tokens) entry.token->SetLocalPosition(Vec3(0, 0, kTokenDepth));
+  if (IsRoutineRunning("Settle")) {
+    StopRoutines("Settle");
+    for (const Tokens& entry : tokens) entry.token->SetLocalPosition(Vec3(0, 0, kTokenDepth));
+  }
 
   const int first = slots.Count() - kRingSlots;
   for (int i = 0; i < kRingSlots; ++i) {

@@ -1,5 +1,6 @@
 #include "minigames/slide/kx_grid_neighbour_swap.h"
 
+#include "minigames/core/finish_if_active.h"
 #include "toolkit/motion/kx_transform.h"
 #include "toolkit/motion/kx_waver.h"
 
@@ -60,7 +61,7 @@ REGISTER(KxGridNeighbourSwap::Row) { FIELDS(rowGlow, column); }
 REGISTER(KxGridNeighbourSwap) {
   type.Base<Puzzle>();
   FIELDS(row, columnGlows, finish, onClick, onMove);
-  OPERATIONS(CanPlay, FinishMinigame);
+  OPERATIONS(FinishMinigame);
   type.Require("rows must be equally long, with a cell for each column glow", [](const auto& self) {
     return self.row.All([&](const Row& line) {
       return line.column.Count() == self.row[0].column.Count() && line.column.Count() >= self.columnGlows.Count();
@@ -88,11 +89,7 @@ void KxGridNeighbourSwap::MiniGameSkipped(const std::string& /*miniGameId*/) {
   finish.InvokeEvents();
 }
 
-void KxGridNeighbourSwap::FinishMinigame(bool includeEvents) {
-  if (!IsMiniGameActive()) return;
-  if (includeEvents) finish.InvokeEvents();
-  FinishCurrentMiniGame();
-}
+void KxGridNeighbourSwap::FinishMinigame(bool includeEvents) { FinishIfActive(finish, includeEvents); }
 
 void KxGridNeighbourSwap::PressCell(Cell cell) {
   if (!selectedObject) {

@@ -27,7 +27,6 @@ class KxGridNeighbourSwap final : public Puzzle {
   void Pressed(Vec3 position, const Hit& hit) override;
   void MiniGameSkipped(const std::string& miniGameId) override;
 
-  void CanPlay(bool state) { canPlay = state; }
   void FinishMinigame(bool includeEvents);
 
  private:

@@ -1,5 +1,7 @@
 #include "minigames/slide/kx_matrix_slide.h"
 
+#include "minigames/core/finish_if_active.h"
+#include "minigames/core/switching.h"
 #include "platform/animation/animator.h"
 #include "room/input/input_manager.h"
 
@@ -34,9 +36,14 @@ REGISTER(KxMatrixSlide::Piece) {
   FIELDS(piece, canRotate, fieldsOccupied, dirrection);
   type.Require("a piece covers at least one field",
                [](const auto& self) { return self.piece && self.fieldsOccupied >= 1; });
+  type.Require("a piece must have no collider, so that touches find its fields",
+               [](const Piece& self) { return !HasCollider(self.piece); });
 }
 
-REGISTER(KxMatrixSlide::Field) { FIELDS(field, dontOccupie); }
+REGISTER(KxMatrixSlide::Field) {
+  FIELDS(field, dontOccupie);
+  type.Require("a field needs a collider", [](const Field& self) { return HasCollider(self.field); });
+}
 
 REGISTER(KxMatrixSlide) {
   type.Base<Puzzle>();
@@ -74,6 +81,7 @@ void KxMatrixSlide::Holding(Vec3 position) {
   const Index anchor = Walk(AnchorOf(*piece), Towards(ToIndex(pressedFieldId), ToIndex(entered)), 1);
   if (!CanPlace(*piece, anchor, piece->dirrection)) return;
   piece->piece->SetParent(fields[ToListId(anchor)].field);
+  BeginMove();
   onMove.InvokeEvents();
   StartStep(MoveAndCheck(GlideLocal(piece->piece, Vec3(0), movementTime)));
 }
@@ -82,6 +90,7 @@ void KxMatrixSlide::Released(Vec3 /*position*/, bool /*isClick*/, const Hit& hit
   Piece* piece = PressedPiece();
   if (!piece || !IsHit(hit, selectedObj) || !piece->canRotate) return;
   if (!CanRotate(*piece)) return ClearSelected();
+  BeginMove();
   piece->dirrection = Turned(piece->dirrection);
   StartStep(
       MoveAndCheck(TurnLocal(piece->piece, piece->piece->LocalRotation() * Rotation::Z(kTurnDegrees), rotationTime)));
@@ -94,11 +103,7 @@ void KxMatrixSlide::MiniGameSkipped(const std::string& /*miniGameId*/) {
   FinishMinigame(false);
 }
 
-void KxMatrixSlide::FinishMinigame(bool includeEvents) {
-  if (!IsMiniGameActive()) return;
-  if (includeEvents) onFinish.InvokeEvents();
-  FinishCurrentMiniGame();
-}
+void KxMatrixSlide::FinishMinigame(bool includeEvents) { FinishIfActive(onFinish, includeEvents); }
 
 int KxMatrixSlide::GetFieldId(Ref<Node> field) const {
   return fields.FindIndex([&](const Field& entry) { return entry.field == field; });
@@ -135,10 +140,13 @@ bool KxMatrixSlide::CanRotate(const Piece& piece) const {
   return true;
 }
 
-Routine KxMatrixSlide::MoveAndCheck(Routine motion) {
+void KxMatrixSlide::BeginMove() {
   ClearSelected();  // first, since the block releases the finger and that must not count as a tap
   canClick = false;
   BlockInput();
+}
+
+Routine KxMatrixSlide::MoveAndCheck(Routine motion) {
   co_await motion;
   UnblockInput();
   WinCheck();

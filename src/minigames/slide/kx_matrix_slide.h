@@ -43,6 +43,7 @@ class KxMatrixSlide final : public Puzzle {
   Piece* PressedPiece();
   bool CanPlace(const Piece& piece, Index start, Dirrection dirrection) const;
   bool CanRotate(const Piece& piece) const;
+  void BeginMove();
   Routine MoveAndCheck(Routine motion);
   void ClearSelected();
   void WinCheck();

@@ -1,5 +1,6 @@
 #include "minigames/slide/kx_rotate_and_move.h"
 
+#include "minigames/core/closing_in.h"
 #include "platform/physics/collider.h"
 
 namespace minigames {
@@ -12,12 +13,11 @@ constexpr float kQuarterDegrees = 90;
 constexpr float kTurnSeconds = 1;
 constexpr float kGlowSeconds = 0.3f;
 constexpr float kSlideSeconds = 1;
-constexpr float kSlidePull = 0.5f;  // the share of what is left that the last frame covers
 
 Routine MoveTokenCo(Ref<Node> tile, Ref<Node> slot) {
   BlockInput();
-  co_await Over(kSlideSeconds,
-                [&](float t) { tile->SetPosition(Lerp(tile->Position(), slot->Position(), t * kSlidePull)); });
+  const List<Approach> slide = {{tile, slot}};
+  co_await CloseIn(slide, kSlideSeconds);
   UnblockInput();
 }
 

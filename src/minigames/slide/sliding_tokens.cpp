@@ -1,5 +1,6 @@
 #include "minigames/slide/sliding_tokens.h"
 
+#include "minigames/core/finish_if_active.h"
 #include "platform/input/input.h"
 
 namespace minigames {
@@ -34,7 +35,7 @@ REGISTER(SlidingTokens::Slot) {
 REGISTER(SlidingTokens) {
   type.Base<Puzzle>();
   FIELDS(canStart, speed, slots, onFinish, onSlide);
-  OPERATIONS(InitStart, CanPlay, OnTokenClick, FinishMinigame);
+  OPERATIONS(InitStart, OnTokenClick, FinishMinigame);
   type.Require("speed must be above zero", [](const auto& self) { return self.speed > 0; });
 }
 
@@ -105,11 +106,7 @@ void SlidingTokens::WinCheck() {
   finishMinigame = true;
 }
 
-void SlidingTokens::FinishMinigame(bool includeEvents) {
-  if (!IsMiniGameActive()) return;
-  if (includeEvents) onFinish.InvokeEvents();
-  FinishCurrentMiniGame();
-}
+void SlidingTokens::FinishMinigame(bool includeEvents) { FinishIfActive(onFinish, includeEvents); }
 
 REGISTER(SwapBallsMg) {
   type.Base<SlidingTokens>();

@@ -27,7 +27,6 @@ class SlidingTokens : public Puzzle {
   void Pressed(Vec3 position, const Hit& hit) override;
 
   void InitStart();
-  void CanPlay(bool state) { canPlay = state; }
   void OnTokenClick(int index);
   void FinishMinigame(bool includeEvents);
 

@@ -1,5 +1,7 @@
 #include "minigames/slide/slot_tokens.h"
 
+#include "minigames/core/finish_if_active.h"
+
 namespace minigames {
 
 REGISTER(SlotTokens) {
@@ -9,9 +11,7 @@ REGISTER(SlotTokens) {
 
 void SlotTokens::MiniGameSkipped(const std::string& /*miniGameId*/) {
   canPlay = false;
-  if (!IsMiniGameActive()) return;
-  onSkip.InvokeEvents();
-  FinishCurrentMiniGame();
+  FinishIfActive(onSkip, /*includeEvents=*/true);
 }
 
 }  // namespace minigames

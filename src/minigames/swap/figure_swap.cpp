@@ -1,5 +1,6 @@
 #include "minigames/swap/figure_swap.h"
 
+#include "minigames/core/finish_if_active.h"
 #include "platform/graphics/sprite_renderer.h"
 
 namespace minigames {
@@ -79,11 +80,7 @@ void FigureSwap::Released(Vec3 position, bool /*isClick*/, const Hit& /*hit*/) {
   canSwitch = true;
 }
 
-void FigureSwap::MiniGameSkipped(const std::string& /*miniGameId*/) {
-  if (!IsMiniGameActive()) return;
-  onSkip.InvokeEvents();
-  FinishCurrentMiniGame();
-}
+void FigureSwap::MiniGameSkipped(const std::string& /*miniGameId*/) { FinishIfActive(onSkip, /*includeEvents=*/true); }
 
 void FigureSwap::FinishMinigame(bool /*includeEvents*/) {
   if (IsMiniGameActive()) FinishCurrentMiniGame();

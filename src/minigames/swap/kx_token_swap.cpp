@@ -1,5 +1,7 @@
 #include "minigames/swap/kx_token_swap.h"
 
+#include "minigames/core/finish_if_active.h"
+
 namespace minigames {
 namespace {
 
@@ -15,7 +17,7 @@ REGISTER(KxTokenSwap::TokenSlot) { FIELDS(slot, startingToken, finalToken, neigh
 REGISTER(KxTokenSwap) {
   type.Base<Puzzle>();
   FIELDS(inputBlockDuration, tokens, finishEvent);
-  OPERATIONS(CanPlay, FinishMinigame);
+  OPERATIONS(FinishMinigame);
   type.Require("every slot needs a collider", [](const KxTokenSwap& self) {
     return self.tokens.All([](const TokenSlot& entry) { return entry.slot && entry.slot->Get<Collider>(); });
   });
@@ -65,11 +67,7 @@ void KxTokenSwap::Pressed(Vec3 position, const Hit& hit) {
 
 void KxTokenSwap::MiniGameSkipped(const std::string& /*miniGameId*/) { FinishMinigame(true); }
 
-void KxTokenSwap::FinishMinigame(bool includeEvents) {
-  if (!IsMiniGameActive()) return;
-  if (includeEvents) finishEvent.InvokeEvents();
-  FinishCurrentMiniGame();
-}
+void KxTokenSwap::FinishMinigame(bool includeEvents) { FinishIfActive(finishEvent, includeEvents); }
 
 void KxTokenSwap::ClickToken(TokenSlot& from) {
   if (!from.currentlyHolds) return;

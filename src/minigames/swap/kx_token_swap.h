@@ -26,7 +26,6 @@ class KxTokenSwap final : public Puzzle {
   static void Describe(Type<KxTokenSwap>& type);
   void Pressed(Vec3 position, const Hit& hit) override;
   void MiniGameSkipped(const std::string& miniGameId) override;
-  void CanPlay(bool state) { canPlay = state; }
   void FinishMinigame(bool includeEvents);
 
  private:
