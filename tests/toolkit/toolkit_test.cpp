@@ -63,6 +63,15 @@ TEST_F(ToolkitTest, EventListsKeepTheirTimesAndOutliveTheirOwnerUnlessTheyWatchI
   EXPECT_THAT(Fire(R"("obj": ".", "isSequence": true,)", hide), ElementsAre());
 }
 
+TEST_F(ToolkitTest, APendingEventSkipsADestroyedListenerAndReachesTheNext) {
+  const Ref<Node> ear = Build(R"x({"name": "Ear", "children": [{"name": "Gone", "Herald": {}}],
+      "Herald": {"list": [{"delayTime": 1, "eventToInvoke": ["Gone:Say(a)", "Say(b)"]}]}})x");
+  ear->Get<Herald>()->list.InvokeEvents();
+  DestroyNow(*ear->Child(0));
+  RunSeconds(2);
+  EXPECT_THAT(std::exchange(said, {}), ElementsAre("b@10"));
+}
+
 TEST_F(ToolkitTest, ANewTurnStartsFromWhereTheLastOneGot) {
   const auto motion = Build(R"({"KxTransform": {"rotateOnceDegree": 90, "rotateOnceTime": 0.5}})")->Get<KxTransform>();
   motion->RotateOnce();
@@ -158,6 +167,16 @@ TEST_F(ToolkitTest, AnImageFadeTurnsBackFromWhereItGot) {
   node->Get<ImageFade>()->FadeOut();
   RunTicks(15);
   EXPECT_NEAR(node->Get<Image>()->color.a, 0.25, 0.001);
+}
+
+TEST_F(ToolkitTest, AFadeOfNoDurationLandsOnItsTargetAtOnce) {
+  const Ref<Node> image = Build(R"({"Image": {}, "ImageFade": {"maxAlpha": 51}})");
+  image->Get<ImageFade>()->FadeIn();
+  EXPECT_FLOAT_EQ(image->Get<Image>()->color.a, 0.2f);
+
+  const Ref<Node> sprite = Build(R"({"SpriteRenderer": {}, "KxSpriteFader": {"fadeOutAlpha": 0.25}})");
+  sprite->Get<KxSpriteFader>()->FadeOut(false);
+  EXPECT_FLOAT_EQ(sprite->Get<SpriteRenderer>()->color.a, 0.25f);
 }
 
 TEST_F(ToolkitTest, AHiddenBlurIsWhollyGoneAndOneHideCanBeSwallowed) {

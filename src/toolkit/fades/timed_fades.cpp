@@ -55,6 +55,13 @@ Routine FadeInOutCanvasGroup::Prepare(bool rising) {
 
 void FadeInOutCanvasGroup::SetCanvasGroupAlpha(float alpha) { Get<CanvasGroup>()->alpha = alpha; }
 
+Routine ImageFade::Prepare(bool /*rising*/) {
+  tempColor = Get<Image>()->color;
+  return {};
+}
+
+void ImageFade::Show(float alpha) { Get<Image>()->color = tempColor.WithAlpha(alpha); }
+
 void ImageFade::SetImageAlpha(float alpha) { Get<Image>()->color.a = alpha; }
 
 }  // namespace toolkit

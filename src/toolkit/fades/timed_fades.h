@@ -23,7 +23,7 @@ class TimedFade : public Component {
 
  private:
   /// What comes before the first step.
-  virtual Routine Prepare(bool /*rising*/) { return {}; }
+  virtual Routine Prepare(bool rising) = 0;
   virtual void Show(float alpha) = 0;
   void Replace(Routine next);
   Routine Rise();
@@ -54,7 +54,10 @@ class ImageFade final : public TimedFade {
   void SetImageAlpha(float alpha);
 
  private:
-  void Show(float alpha) override { SetImageAlpha(alpha); }
+  Routine Prepare(bool rising) override;
+  void Show(float alpha) override;
+
+  Color tempColor;  // the image's, as the fade began
 };
 
 }  // namespace toolkit
