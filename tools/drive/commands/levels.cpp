@@ -1,5 +1,6 @@
 // Choosing levels, and checking their rules against their content.
 #include "guidance/tutorial/tutorial_state.h"
+#include "level_content.h"
 #include "platform/content/content.h"
 #include "platform/content/documents.h"
 #include "platform/storage/prefs.h"
@@ -23,8 +24,6 @@ constexpr double kLongestLoad = 30;
 
 List<std::string> chosenLevels;  // in place of the game's own, at every launch
 Ref<LevelOrder> prepared;
-
-Levels GameLevels() { return *LoadRecord<Levels>("records/levels.json#levels"); }
 
 /// One of the game's levels, a puzzle's bare room, or a "level" or one of the "levels" in the tests' content.
 Shared<SingleLevel> LevelNamed(const std::string& name) {
@@ -73,18 +72,6 @@ struct Carried {
     }
   }
 };
-
-Carried CarriedBy(Session& session, const SingleLevel& level) {
-  Carried carried;
-  for (const auto type : EnumValues<AddressablesHolder::AddressableType>()) {
-    const auto found = Content::Find(LevelManager::LabelsFor(type, level));
-    session.Tick();
-    for (const ContentLocation& location : found.Value().value()) {
-      CheckTree(Content::TreeOf(location), [&](Node& root) { carried.Add(root); });
-    }
-  }
-  return carried;
-}
 
 void CheckNames(const SingleLevel& level, const Carried& carried, std::vector<std::string>& problems) {
   const auto check = [&](const std::set<std::string>& known, std::string_view kind, const std::string& name) {
@@ -148,7 +135,11 @@ CONDITION("level", "COMPARISON", "the name of the level that is loaded; \"\" dur
 }
 
 CONTENT_CHECK("rules") {
-  for (const auto& level : GameLevels()) CheckNames(*level, CarriedBy(session, *level), problems);
+  for (const auto& level : GameLevels()) {
+    Carried carried;
+    InspectTrees(session, *level, [&](Node& root) { carried.Add(root); });
+    CheckNames(*level, carried, problems);
+  }
 }
 
 }  // namespace drive
