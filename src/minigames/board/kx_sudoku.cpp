@@ -4,6 +4,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/physics/collider.h"
+#include "room/input/input_manager.h"
 
 namespace minigames {
 
@@ -136,6 +137,7 @@ void KxSudoku::SetMatrix() {
         fixedSlots.index.Find([&](const Index& listed) { return listed.row * Size() + listed.col == cell; });
     if (!entry || !entry->canMove) slots[cell]->Get<Collider>()->SetEnabled(false);
   }
+  if (InputManager::instance) UnblockInput();  // as after every test of the lines
 }
 
 List<int> KxSudoku::ChooseGivenCells() {

@@ -55,6 +55,7 @@ class KxSudoku final : public Puzzle {
   Pieces PiecesAt(int cell) const;
   void Swap(int target);
   Routine TravelToParent(Pieces moved, bool endsMove);
+  Routine Land(Pieces moved, bool endsMove);
   void SetLamps(int cell);
   bool IsSolved() const;
   void WinCheck();

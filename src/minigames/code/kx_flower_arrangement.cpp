@@ -14,7 +14,9 @@ REGISTER(KxFlowersArrangement_VA) {
 }
 
 void KxFlowersArrangement_VA::SetFlower(int flowerId, int flowerSelect) {
-  ShowOnly(ArrangementFlowersClick[flowerId].flowersInBase, flowerSelect);
+  const List<Ref<Node>>& flowers = ArrangementFlowersClick[flowerId].flowersInBase;
+  HideAll(flowers);
+  flowers[flowerSelect]->SetActive(true);
 }
 
 REGISTER(KxFlowerArrangement::BaseFlowers) {
