@@ -7,6 +7,7 @@ namespace guidance {
 
 REGISTER(Expressions) {
   FIELDS(content, clearWhite, hideColor, time);
+  type.Require("a fade must take time", [](const Expressions& self) { return self.time > 0; });
   type.Require("every part needs an Image", [](const Expressions& self) {
     return self.content && self.content->Children().All([](Ref<Node> part) { return bool(part->Get<Image>()); });
   });

@@ -3,6 +3,7 @@
 #include "guidance/tutorial/tutorial_controller.h"
 #include "meta/economy/economy_manager.h"
 #include "meta/economy/rewardable_item.h"
+#include "meta/rewards/reward_flight.h"
 #include "platform/text/text.h"
 #include "room/constants.h"
 #include "room/levels/level_order.h"
@@ -11,8 +12,6 @@
 #include "shell/audio/sound_manager.h"
 #include "shell/dialogs/back_key.h"
 #include "shell/dialogs/ui_manager.h"
-#include "toolkit/fades/timed_fades.h"
-#include "toolkit/paths/bezier_follow.h"
 
 namespace guidance {
 namespace {
@@ -21,22 +20,12 @@ using services::GameServicesController;
 using shell::MixerController;
 using shell::SoundItem;
 using shell::SoundManager;
-using toolkit::BezierFollow;
 
 constexpr int kShownKinds = 3;  // coins, hints and skips
 constexpr int kLeastHints = 2;
 constexpr float kFanfareSeconds = 3.5f;
 constexpr float kLogInDelay = 4;
-constexpr float kFadeDelay = 0.3f;
-constexpr float kFadeSeconds = 0.6f;
 constexpr float kCloseDelay = 1.15f;
-
-void FadeAway(const Node& node) {
-  const auto fader = node.Get<toolkit::FadeInOutCanvasGroup>();
-  fader->fadeOffsetInterval = kFadeDelay;
-  fader->secondsToFade = kFadeSeconds;
-  fader->FadeOut();
-}
 
 }  // namespace
 
@@ -95,12 +84,11 @@ void TutorialDoneDialog::ContinueButtonClicked() {
   if (stage != Stage::Offered) return;
   stage = Stage::Flying;
   SoundManager::instance->PlaySound(SoundItem::ButtonRegular);
-  rewardAnimation->Get<BezierFollow>()->SetFinalScale(Vec3(BezierFollow::kPrizeScale));
-  rewardAnimation->SetActive(true);
+  meta::LaunchRewardFlight(rewardAnimation);
   if (rewardToDisappeareFromDialog) {
     for (const auto& part : parts) part->SetActive(false);
-    FadeAway(*dialogDesignToFadeOnRewardAnimation);
-    FadeAway(*continueBtn);
+    meta::FadeForRewardFlight(dialogDesignToFadeOnRewardAnimation);
+    meta::FadeForRewardFlight(continueBtn);
   }
   rewardAnimationClickBlocker->SetActive(true);
 }
@@ -114,7 +102,7 @@ Routine TutorialDoneDialog::GrantAndClose() {
   economy->RewardItem(tutorialRewardItem);
   if (economy->inventory->hintsBalance < kLeastHints) {
     economy->inventory->hintsBalance = kLeastHints;
-    economy->inventory->SaveInventory();
+    economy->RefreshInventoryAfterSave();
   }
   co_await Seconds(kCloseDelay);
   CloseDialog();

@@ -136,6 +136,7 @@ void ReportZero(std::string_view balance, const std::string& event) {
 REGISTER(EconomyManager) {
   FIELDS(inventory, removedLocations, battlePassRewards);
   OPERATIONS(SpendHint, SpendSkip, SkipMiniGameUsed, SkipLevelUsed, ShowToastMesssage);
+  OPERATIONS(PurchaseItem, RewardItem, AddToInventoryFromDialog, RefreshInventoryAfterSave);
 }
 
 void EconomyManager::Awake() {

@@ -105,6 +105,7 @@ int AddToStored(const char* key, int amount) {
 REGISTER(EventLoggingController) {
   OPERATIONS(LogujFirebase, LogFirebaseLevelParam, LogujFirebaseParam, LogAppsFlyer, LogFlurryDetails, LogZeroEvent,
              LogOnboardingSkipped, LogMiniGameState, LogLiveEventIconImpression, LogLiveEventIconClick);
+  OPERATIONS(LogRewardLoaded, LogRewardFailed, LogEventWithParametersForFirebaseNeededForCampaigns);
 }
 
 void EventLoggingController::LogujFirebase(Text name) {

@@ -60,6 +60,9 @@ REGISTER(SoundManager) {
   type.Operation("PlaySound", [](SoundManager& sounds, SoundItem item, bool loop, float volume) {
     sounds.PlaySound(item, loop, volume);
   });
+  type.Operation("FadeInSound", [](SoundManager& sounds, SoundItem item, float length, float volume) {
+    sounds.FadeInSound(item, length, volume);
+  });
   type.Operation("FadeInSound", [](SoundManager& sounds, SoundItem item, float length, bool loop, float volume) {
     sounds.FadeInSound(item, length, loop, volume);
   });

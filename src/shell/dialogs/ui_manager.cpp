@@ -71,6 +71,7 @@ REGISTER(UIManager) {
   OPERATIONS(ShopIsOpening, CloseShop, BlockGameplay, ContinueOnboardingPlayLvlIntro, CutIntroGoToLevel, CloseIntro,
              FixNotches);
   type.Operation("UnblockGameplay", [](UIManager& hub) { hub.UnblockGameplay(); });
+  type.Operation("UnblockGameplay", [](UIManager& hub, DialogIDs id) { hub.UnblockGameplay(id); });
   type.Operation("ShowDialog", &shell::ShowDialog);
   type.Operation("CloseDialog", &shell::CloseDialog);
 }

@@ -2,6 +2,7 @@
 
 #include "guidance/hints/hint_manager.h"
 #include "guidance/tutorial/tutorial_controller.h"
+#include "guidance/tutorial/tutorial_state.h"
 #include "meta/offers/special_offer_controller.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/canvas.h"
@@ -20,7 +21,7 @@
 namespace shell {
 namespace {
 
-using guidance::TutorialController;
+using namespace guidance;
 using meta::SpecialOfferController;
 using room::Constants;
 using room::ReactionController;
@@ -30,11 +31,7 @@ constexpr float kFadeSeconds = 0.4f;
 constexpr float kStartedLogDelay = 0.2f;
 constexpr float kExplanationDelay = 0.35f;
 
-constexpr const char* kVariantKey = "TutorialTypeIndex";
 constexpr const char* kChosenByButton = "TutorialTypeButtonClicked";
-constexpr const char* kExplained = "tutorialFTUDialogShown";
-constexpr const char* kDisabled = "TutorialDisabled";
-constexpr const char* kCompleted = "TutorialCompleted";
 constexpr const char* kMarker = "asd";
 constexpr const char* kDeleteLine = "<color=cyan>DeleteKey TutorialDisabled</color>";
 
@@ -83,7 +80,7 @@ void GameplayScreen::OnEnable() {
     if (offers->IsStarterPackActive()) ActivateSpecialOfferButtonStarterPack(true);
   }
 
-  if (!Prefs::Has(kCompleted)) return BeginTutorial();
+  if (!Prefs::Has(kTutorialCompleted)) return BeginTutorial();
   ShowTestButtons({});
   enableDisableTutorialButtonHolder->SetActive(false);
 }
@@ -154,24 +151,24 @@ void GameplayScreen::LevelTextLocalized() {
   NumberLevelTitle(*LevelText, room::LevelOrder::instance->startedLevelIndex, /*onOwnLine=*/true);
 }
 
-void GameplayScreen::VideoWatchedForSkip() { guidance::HintManager::instance->SkipMiniGameClicked(); }
+void GameplayScreen::VideoWatchedForSkip() { HintManager::instance->SkipMiniGameClicked(); }
 
 void GameplayScreen::BeginTutorial() {
   const bool chosen = Prefs::Has(kChosenByButton);
   Log("<color=cyan>ACTIVATE {} BUTTON HOLDER</color>", chosen ? "RESET TUTORIAL" : "ABCD");
   ShowTestButtons(chosen ? ResetTutorialButtonsHolder : TutorialABCDButtonsHolder);
 
-  if (!*Constants::tutorialFTUExplanationEnabled || Prefs::Has(kExplained)) return ApplyStoredVariant();
-  Prefs::SetString(kExplained, kMarker);
+  if (!*Constants::tutorialFTUExplanationEnabled || Prefs::Has(kTutorialExplained)) return ApplyStoredVariant();
+  Prefs::SetString(kTutorialExplained, kMarker);
   CallAfter(kExplanationDelay, [] { ShowDialog(DialogIDs::TutorialDialog); });
 }
 
 void GameplayScreen::AfterTutorialDialog() {
-  if (!Prefs::Has(kCompleted)) ApplyStoredVariant();
+  if (!Prefs::Has(kTutorialCompleted)) ApplyStoredVariant();
 }
 
 void GameplayScreen::ApplyStoredVariant() {
-  Prefs::Has(kVariantKey) ? TutorialTypeIndex(Prefs::GetInt(kVariantKey, 1)) : CheckTutorial();
+  Prefs::Has(kTutorialTypeIndex) ? TutorialTypeIndex(Prefs::GetInt(kTutorialTypeIndex, 1)) : CheckTutorial();
 }
 
 void GameplayScreen::TutorialTypeIndex(int number) {
@@ -181,8 +178,8 @@ void GameplayScreen::TutorialTypeIndex(int number) {
 }
 
 void GameplayScreen::TutorialTypeIndex(TutorialTypeToChoose variant) {
-  const bool alreadyChosen = Prefs::GetInt(kVariantKey) == NumberOf(variant);
-  Prefs::SetInt(kVariantKey, NumberOf(variant));
+  const bool alreadyChosen = Prefs::GetInt(kTutorialTypeIndex) == NumberOf(variant);
+  Prefs::SetInt(kTutorialTypeIndex, NumberOf(variant));
   Constants::tutorialActive = variant != Variant::NoTutorial;
   Constants::TutorialAbTestOnOffSwitch = variant == Variant::TypeA || variant == Variant::TypeB;
   switch (variant) {
@@ -204,18 +201,18 @@ void GameplayScreen::TutorialTypeIndex(TutorialTypeToChoose variant) {
 
 void GameplayScreen::ApplyGuidedVariant(bool variantA) {
   Log("{}", variantA ? "<color=yellow>CHOSEN VAR A TUTABTESTSTATE</color>" : kDeleteLine);
-  Prefs::Delete(kDisabled);
+  Prefs::Delete(kTutorialDisabled);
   Constants::tutAbTestState = variantA ? Constants::TutABTestState::A : Constants::TutABTestState::B;
 }
 
 void GameplayScreen::ApplyVariantWithSwitch(bool alreadyChosen) {
-  if (!alreadyChosen) Prefs::Delete(kDisabled);
-  ShowTutorialSwitch(!Prefs::Has(kDisabled));
+  if (!alreadyChosen) Prefs::Delete(kTutorialDisabled);
+  ShowTutorialSwitch(!Prefs::Has(kTutorialDisabled));
 }
 
 void GameplayScreen::ApplyNoTutorial() {
   Log(kDeleteLine);
-  Prefs::SetString(kDisabled, kMarker);
+  Prefs::SetString(kTutorialDisabled, kMarker);
   ReactionController::instance->StopCurrentHint();
   if (TutorialController::instance) TutorialController::instance->DisableTutorial();
 }
@@ -223,18 +220,15 @@ void GameplayScreen::ApplyNoTutorial() {
 void GameplayScreen::CheckTutorial() {
   const auto tutorial = TutorialController::instance;
   const bool active = tutorial && TutorialController::IsTutorialActive();
-  const bool guided = *Constants::TutorialAbTestOnOffSwitch;
-  if (active && guided && *Constants::tutAbTestState == Constants::TutABTestState::A) {
+  if (active && IsVariantAInForce()) {
     Log("<color=yellow>CALLING START HINT FROM GAMEPLAY SCREEN</color>");
     tutorial->CallStartHint_v_A();
   } else if (active) {
-    const int stored = Prefs::GetInt(kVariantKey);
-    const bool disabled = Prefs::Has(kDisabled);
-    Log("<color=yellow>CALLING RESUME HINT TUTORIAL FROM GAMEPLAY SCREEN : {} U JBT : {}</color>", disabled, stored);
-    if (stored == NumberOf(Variant::NoTutorial) || (stored == NumberOf(Variant::DefaultWithButton) && disabled)) return;
+    Log("<color=yellow>CALLING RESUME HINT TUTORIAL FROM GAMEPLAY SCREEN : {} U JBT : {}</color>", Prefs::Has(kTutorialDisabled), Prefs::GetInt(kTutorialTypeIndex));
+    if (IsGuidanceDeclined()) return;
     tutorial->ResumeHintTutorial();
   }
-  if (guided) enableDisableTutorialButtonHolder->SetActive(false);
+  if (*Constants::TutorialAbTestOnOffSwitch) enableDisableTutorialButtonHolder->SetActive(false);
 }
 
 void GameplayScreen::ShowTutorialSwitch(bool tutorialOn) {
@@ -245,7 +239,7 @@ void GameplayScreen::ShowTutorialSwitch(bool tutorialOn) {
 void GameplayScreen::EnableTutorialButtonClicked() {
   Log(kDeleteLine);
   ShowTutorialSwitch(true);
-  Prefs::Delete(kDisabled);
+  Prefs::Delete(kTutorialDisabled);
   ReactionController::instance->InvokeReaction("EnabledTutorial");
   TellTutorial({"enable_tut_click", "disable_tut_imp"});
 }
@@ -269,8 +263,8 @@ void GameplayScreen::TutorialTypeButtonClicked(int number) {
 }
 
 void GameplayScreen::TutorialReset() {
-  Prefs::Delete(kDisabled);
-  Prefs::Delete(kVariantKey);
+  Prefs::Delete(kTutorialDisabled);
+  Prefs::Delete(kTutorialTypeIndex);
   Prefs::SetString("TutTypeReseted", kMarker);
   CloseDialog(DialogIDs::GamePlayMenu);
   CloseDialog(DialogIDs::LevelFailedDialog);

@@ -1,12 +1,12 @@
 #include "shell/screens/loading_panel.h"
 
+#include "guidance/tutorial/funnel.h"
 #include "platform/device/device.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 #include "room/constants.h"
 #include "room/levels/level_order.h"
-#include "services/analytics/event_logging_controller.h"
 #include "shell/dialogs/ui_manager.h"
 #include "toolkit/character/kx_game_play_helper.h"
 
@@ -25,10 +25,7 @@ constexpr float kWaveHeight = 270;
 /// True once on a device.
 bool TakeFirstLoadEver() {
   if (Prefs::Has("first_loading")) return false;
-  if (!Prefs::Has("ftu_25_01_000")) {
-    Prefs::SetString("ftu_25_01_000", "done");
-    services::EventLoggingController::LogujFirebase("ftu1_step1_loading_scr_imp");
-  }
+  guidance::ReportFirstLoad();
   Prefs::SetString("first_loading", "asd");
   return true;
 }

@@ -1,6 +1,7 @@
 #include "shell/screens/main_menu_screen.h"
 
 #include "guidance/hints/hint_hand_controller.h"
+#include "guidance/tutorial/tutorial_state.h"
 #include "meta/offers/special_offer_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/skeleton_player.h"
@@ -135,7 +136,7 @@ void MainMenuScreen::PlayButtonClick() {
 void MainMenuScreen::TutorialTypeChosen(int number) {
   Log("<color=yellow>CLICKED BUTTON : {} </color>", number);
   Prefs::SetInt("TutorialTypeButtonClicked", number);
-  Prefs::SetInt("TutorialTypeIndex", number);
+  Prefs::SetInt(guidance::kTutorialTypeIndex, number);
   Prefs::Delete(kVariantWasReset);
   PlayButtonClick();
 }
