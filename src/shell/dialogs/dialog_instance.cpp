@@ -19,11 +19,12 @@ REGISTER(DialogInstance) {
   FIELDS(dialogInstanceId, controlEscapeButton, openDialogsOnClose, playAnimation, UseBlur, turnOffBlurOnDisable,
          blockGameplay, playOpenSound, playCloseSound);
   OPERATIONS(ShowDialog, CloseDialog);
-  type.Require("its first child needs an animator or, without playAnimation, a child to switch", [](const DialogInstance& dialog) {
-    if (dialog.node().ChildCount() == 0) return false;
-    const Ref<Node> motion = dialog.node().Child(0);
-    return dialog.playAnimation ? bool(motion->Get<Animator>()) : motion->ChildCount() > 0;
-  });
+  type.Require("its first child needs an animator or, without playAnimation, a child to switch",
+               [](const DialogInstance& dialog) {
+                 if (dialog.node().ChildCount() == 0) return false;
+                 const Ref<Node> motion = dialog.node().Child(0);
+                 return dialog.playAnimation ? bool(motion->Get<Animator>()) : motion->ChildCount() > 0;
+               });
 }
 
 REGISTER(DialogsDimController) { OPERATIONS(ShowDim, HideDim); }

@@ -224,7 +224,8 @@ void GameplayScreen::CheckTutorial() {
     Log("<color=yellow>CALLING START HINT FROM GAMEPLAY SCREEN</color>");
     tutorial->CallStartHint_v_A();
   } else if (active) {
-    Log("<color=yellow>CALLING RESUME HINT TUTORIAL FROM GAMEPLAY SCREEN : {} U JBT : {}</color>", Prefs::Has(kTutorialDisabled), Prefs::GetInt(kTutorialTypeIndex));
+    Log("<color=yellow>CALLING RESUME HINT TUTORIAL FROM GAMEPLAY SCREEN : {} U JBT : {}</color>",
+        Prefs::Has(kTutorialDisabled), Prefs::GetInt(kTutorialTypeIndex));
     if (IsGuidanceDeclined()) return;
     tutorial->ResumeHintTutorial();
   }
