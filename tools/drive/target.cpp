@@ -78,6 +78,16 @@ std::string WhyMissed(const Node& node, Vec2 point, bool byCollider) {
   return hit.node->IsWithin(node) ? "" : "is covered by the collider of " + hit.node->Path();
 }
 
+/// Whether a widget as large as the screen lies over the node, so that no other point of it is worth a try.
+bool IsCurtained(const Node& node, Vec2 point) {
+  const Ref<Node> widget = HitTest(point);
+  if (!widget || widget->IsWithin(node)) return false;
+  const Ref<Camera> camera = widget->GetInParents<Canvas>()->ViewCamera();
+  const Rect covered = widget->Get<UiRect>()->WorldRect();
+  const auto covers = [&](Vec2 corner) { return covered.Contains(Vec2(camera->ScreenToWorld(corner))); };
+  return covers(Vec2(1)) && covers(Screen::Size() - 1.f);
+}
+
 std::string FirstObstacle(Node& node) {
   for (const Obstacle& obstacle : All<Obstacle>()) {
     if (std::string reason = obstacle.describe(node); !reason.empty()) return reason;
@@ -160,6 +170,7 @@ Target::Aim Target::AimAt(Node& node, Need need) const {
 
   const auto whyMissed = [&](Vec2 point) { return WhyMissed(node, point, !colliders.empty()); };
   if (std::string reason = FirstObstacle(node); !reason.empty()) return {.obstacle = reason};
+  if (points.Count() > 1 && IsCurtained(node, points[0])) points.resize(1);
   if (const Vec2* clear = points.Find([&](Vec2 point) { return whyMissed(point).empty(); })) return {*clear};
   return {.obstacle = fmt::format("{} {}", node.Path(), whyMissed(points[0]))};
 }
