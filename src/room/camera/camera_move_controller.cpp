@@ -116,6 +116,7 @@ Routine CameraMoveController::Scrolling(Vec3 target) {
     SetCameraPosition(Lerp(Position(), target, kScrollShare));
     co_await NextFrame();
   }
+  co_await NextFrame();
 }
 
 void CameraMoveController::ZoomZoneOpened() {

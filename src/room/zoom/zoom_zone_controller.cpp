@@ -183,7 +183,10 @@ void ZoomZoneController::ContinueClosing() {
 }
 
 void ZoomZoneController::OpenAfter() {
-  if (const auto zone = std::exchange(openAfter, nullptr)) zone->Open();
+  if (const auto zone = std::exchange(openAfter, nullptr)) {
+    Log("Opening {} after the close", zone->zoomZoneId);
+    zone->Open();
+  }
 }
 
 void ZoomZoneController::DisableCloseZoomZoneForDuration(float seconds) {
