@@ -61,7 +61,11 @@ bool SaveLoadController::SaveGameToFileSlot(int fileIndex, bool autoSave) {
 
 bool SaveLoadController::SetCustomSaveFromFile(int fileIndex, bool autoSave) {
   const bool restored = Restore(ReturnDataForSlot(SlotPath(fileIndex, autoSave)));
-  if (restored) ShowLoaderBriefly();
+  if (restored) {
+    ShowLoaderBriefly();
+  } else if (saveLoader) {
+    saveLoader->SetActive(false);
+  }
   return restored;
 }
 

@@ -231,7 +231,7 @@ void SingleLevelController::EndSelection() {
 }
 
 void SingleLevelController::OnInventorySelect(Ref<InventoryObjectCollection> item) {
-  Log("InventorySelect? + {}", item->GetInteractableName());
+  Log("InventorySelect? + {}", item->node().name);
   const bool wasSelected = selectedInventoryItem == item;
   EndSelection();
   if (!wasSelected) {
