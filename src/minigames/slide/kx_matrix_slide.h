@@ -12,6 +12,13 @@ class KxMatrixSlide final : public Puzzle {
   /// Row 0 is the top one.
   struct Index {
     int row, col;
+    /// Moves this cell by `id`, or back by it, and gives the result.
+    Index Add(Index id, bool negative) {
+      const int sign = negative ? -1 : 1;
+      row += sign * id.row;
+      col += sign * id.col;
+      return *this;
+    }
   };
   struct Piece {
     static void Describe(Type<Piece>& type);
