@@ -11,9 +11,9 @@ using Act = CatController::Act;
 constexpr Act kUsualIdle{11, 3}, kSecondIdle{0, 5.66f}, kThirdIdle{1, 8.33f};
 constexpr Act kFallingAsleep{4, 2.5f}, kSleeping{2, 1}, kWaking{3, 2.8f};
 constexpr Act kTapped{12, 4.66f};
-constexpr Act kApplause{6, 3.3f}, kFingerSnap{6, 2.95f};
-constexpr Act kFirstFishCatch{7, 3.8f}, kSecondFishCatch{8, 3.8f}, kMouseCatch{9, 3.8f};
-constexpr Act kSmile{10, 3}, kNegative{15, 3.9f};
+constexpr Act kApplause{6, 3.3f, "Applause"}, kFingerSnap{6, 2.95f, "FingerSnap"};
+constexpr Act kFirstFishCatch{7, 3.8f, "FishCatch1"}, kSecondFishCatch{8, 3.8f, "FishCatch2"};
+constexpr Act kMouseCatch{9, 3.8f, "MouseCatch"}, kSmile{10, 3, "Smile"}, kNegative{15, 3.9f, "Negative"};
 
 constexpr float kIdleLeadIn = 1;  // comes before an idle's own seconds, and counts as busy
 constexpr float kSleepAfter = 20;
@@ -109,6 +109,7 @@ void CatController::PerformInsteadOfAll(Act act) {
 }
 
 Routine CatController::Perform(Act act) {
+  if (!act.name.empty()) Log("{}", act.name);
   Begin(act);
   co_await Seconds(act.seconds);
   StartRoutine(Idle(), kIdleRoutine);

@@ -16,6 +16,7 @@ class CatController final : public Component {
   struct Act {
     int index;
     float seconds;
+    std::string_view name = {};  // of a reaction, which says so in the log
   };
 
   static void Describe(Type<CatController>& type);
