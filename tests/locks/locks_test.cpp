@@ -163,8 +163,8 @@ class PasswordTest : public LockTest {
     Open(fmt::format(R"("MinigameObject": {{"keypadHint": true, "keypadSlots": ["k0"]}}, "children": [{}],
         "{}": {{{} {}, "fillAllNumbers": {}, "confirmInput": "k4", "clearInput": "k5", "combination": 1, "additionalCombinations": [2],
           "numbers": [{{"numberContainer": "Display", "onReset": {}, "onCorrect": {}}}], "onWrong": {}, "onRestart": {}, "onFinish": {}}})",
-                     children, row.lock, more, buttons, !confirm, says("reset"), says("correct"), says("wrong", "Active"),
-                     says("restart"), says("finish")));
+                     children, row.lock, more, buttons, !confirm, says("reset"), says("correct"),
+                     says("wrong", "Active"), says("restart"), says("finish")));
   }
   void Key(int key) {
     Tap({key, -2});
