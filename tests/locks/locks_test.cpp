@@ -1,7 +1,9 @@
+#include "locks/keypad/keypad_drums.h"
 #include "locks/keypad/keypad_lock.h"
 #include "locks/keypad/keypad_rows.h"
 #include "locks/keypad/keypad_wheel.h"
 #include "locks/password/password_lock.h"
+#include "locks/row_names.h"
 #include "room/minigame/minigame_controller.h"
 #include "room/minigame/minigame_object.h"
 #include "room/touch_test.h"
@@ -111,10 +113,35 @@ TEST_F(KeypadLockTest, AKeypadLeavesTheWheelsOfAnotherRowAlone) {
   EXPECT_EQ(Settled(), 1);
 }
 
+TEST_F(LockTest, TheDrumsOfTheStillKeypadMoveOnlyByABindingAndASkipWinsThem) {
+  Open(fmt::format(R"("MinigameObject": {{}}, "Location_02_03_KeypadScene": {{"numbers": ["Drum"]}},
+      "children": [{{"name": "Next", "at": [3, 1]}}, {{"name": "Rest", "at": [3, 0]}}, {{"name": "Away", "at": [9, 9]}},
+        {{"name": "Drum", "at": [2, 0], "BoxCollider": {{}}, "children": {},
+          "KX_KeypadHelperLocation_02_03": {{"numbers": ["0", "1", "2", "3"], "startPos": "Next", "endPos": "Rest", "hidePos": "Away"}}}}])",
+                   kDigits));
+  const auto drum = Part("Drum").Get<KX_KeypadHelperLocation_02_03>();
+  const auto y = [&](std::string_view digit) { return Part("Drum").FindDescendant(digit)->Position().y; };
+  drum->SetNumbersPosition(1.25f);
+  EXPECT_FLOAT_EQ(Part("1").Position().x, 3);
+  EXPECT_FLOAT_EQ(y("1"), -0.25f);
+  EXPECT_FLOAT_EQ(y("0"), -1.25f);
+  EXPECT_FLOAT_EQ(y("2"), 0.75f);
+  EXPECT_FLOAT_EQ(y("3"), 9);
+
+  Drag({{2, 0}, {2, 1}, {2, 2}});
+  Tap({2, 0});
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(y("1"), -0.25f);
+  EXPECT_EQ(wins, 0);
+  Hub().MiniGameSkipped("");
+  EXPECT_EQ(wins, 1);
+  EXPECT_TRUE(lock->Get<Location_02_03_KeypadScene>()->GetIsFinished());
+}
+
 class PasswordTest : public LockTest {
  protected:
   /// One display and the codes 1 and 2. Its event lists broadcast their own names.
-  void OpenPassword(const PasswordRow& row, bool confirm) {
+  void OpenPassword(const PasswordRow& row, bool confirm, std::string_view more = "") {
     const auto says = [](std::string_view id, std::string_view state = "Current") {
       return fmt::format(R"([{{"reactionId": ["{}"], "inputState": "{}"}}])", id, state);
     };
@@ -134,10 +161,10 @@ class PasswordTest : public LockTest {
             : fmt::format(
                   R"("buttons": {{{}, "buttonBlockDuration": [2, 2, 2, 2]}}, "onClickButton": [[], [], [], []])", keys);
     Open(fmt::format(R"("MinigameObject": {{"keypadHint": true, "keypadSlots": ["k0"]}}, "children": [{}],
-        "{}": {{{}, "fillAllNumbers": {}, "confirmInput": "k4", "clearInput": "k5", "combination": 1, "additionalCombinations": [2],
+        "{}": {{{} {}, "fillAllNumbers": {}, "confirmInput": "k4", "clearInput": "k5", "combination": 1, "additionalCombinations": [2],
           "numbers": [{{"numberContainer": "Display", "onReset": {}, "onCorrect": {}}}], "onWrong": {}, "onRestart": {}, "onFinish": {}}})",
-                     children, row.lock, buttons, !confirm, says("reset"), says("correct"), says("wrong", "Active"),
-                     says("restart"), says("finish")));
+                     children, row.lock, more, buttons, !confirm, says("reset"), says("correct"),
+                     says("wrong", "Active"), says("restart"), says("finish")));
   }
   void Key(int key) {
     Tap({key, -2});
@@ -197,6 +224,18 @@ TEST_F(PasswordTest, ASequenceButtonBlocksInputForItsOwnTime) {
   EXPECT_FALSE(Hub().isBlockerActive());
   RunSeconds(0.3f);
   EXPECT_TRUE(Hub().isBlockerActive());
+}
+
+TEST_F(PasswordTest, OnlyTheSequenceRaisesNoClickForItsSideButtons) {
+  for (const std::string_view row : {std::string_view("KxNumbersPassword"), kSequenceRow}) {
+    SCOPED_TRACE(row);
+    OpenPassword(*FindRow(PasswordRows(), row), /*confirm=*/true, R"("onClick": [{"reactionId": ["click"]}],)");
+    Key(kClear);
+    EXPECT_EQ(std::exchange(reactions, {}), row == kSequenceRow ? Texts{} : Texts{"click"});
+  }
+  Key(1);
+  Key(kConfirm);
+  EXPECT_EQ(reactions, Texts{"finish"});
 }
 
 TEST_F(LockTest, DataThatCouldNeverBeWonIsRefused) {

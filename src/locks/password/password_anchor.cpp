@@ -35,7 +35,9 @@ void PasswordAnchor::OnEnable() {
 }
 
 void PasswordAnchor::SetNumber(int numberDisplayPosition, int number) {
-  if (numbers.HasIndex(numberDisplayPosition)) numbers[numberDisplayPosition].Show(number);
+  if (!numbers.HasIndex(numberDisplayPosition)) return;
+  numbers[numberDisplayPosition].currentNumber = number;
+  numbers[numberDisplayPosition].Show(number);
 }
 
 void PasswordAnchor::ClearAll() {

@@ -88,11 +88,11 @@ void PasswordLock::Pressed(Vec3 position, const Hit& hit) {
 
   if (!fillAllNumbers) {
     if (IsHit(hit, confirmInput)) {
-      onConfirm.value_or(onClick).InvokeEvents();
+      RaiseOrClick(onConfirm);
       return WinCheck();
     }
     if (IsHit(hit, clearInput)) {
-      onClear.value_or(onClick).InvokeEvents();
+      RaiseOrClick(onClear);
       return ClearAllButton();
     }
     if (IsFull()) return EndPress();
@@ -100,6 +100,14 @@ void PasswordLock::Pressed(Vec3 position, const Hit& hit) {
   const int digit = GetButtonId(hit);
   if (Rules().hasPressedLooks) ShowPressedLook(digit);
   digit < 0 ? EndPress() : DigitPressed(digit);
+}
+
+void PasswordLock::RaiseOrClick(const std::optional<KxEventSystem>& list) {
+  if (list) {
+    list->InvokeEvents();
+  } else if (Rules().clickStandsIn) {
+    onClick.InvokeEvents();
+  }
 }
 
 int PasswordLock::GetButtonId(const Hit& hit) const {

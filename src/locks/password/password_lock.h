@@ -52,6 +52,8 @@ class PasswordLock : public Puzzle {
   bool NeedsWrongAnim() const;
   bool CanBeEntered(int code) const;
 
+  /// Raises that list of a side button, or `onClick` in its place where the row says so.
+  void RaiseOrClick(const std::optional<KxEventSystem>& list);
   int GetButtonId(const Hit& hit) const;
   void ShowPressedLook(int digit);
   bool IsFull() const { return numberDisplayPosition >= numbers.Count(); }

@@ -12,7 +12,7 @@ using enum PasswordRules::Reopening;
 using enum PasswordRules::ClearHint;
 
 constexpr PasswordRules kDigits{.clearHint = OnClearAll, .resetsAtOnce = true, .releasesGlow = true};
-constexpr PasswordRules kSequence{.wrongEntry = LeavesInput, .clearHint = NoHint};
+constexpr PasswordRules kSequence{.wrongEntry = LeavesInput, .clearHint = NoHint, .clickStandsIn = false};
 constexpr PasswordRules kRoom{.hasPressedLooks = true};
 constexpr PasswordRules kRoomBlockingFirst{.wrongEntry = BlocksBeforeOnWrong, .hasPressedLooks = true};
 constexpr PasswordRules kRoomWithoutHint{.clearHint = NoHint, .hasPressedLooks = true};

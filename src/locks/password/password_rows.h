@@ -23,6 +23,8 @@ struct PasswordRules {
   /// A restart ends by putting out the confirm button's glow.
   bool releasesGlow = false;
   bool skipClosesView = false;
+  /// `onClick` is raised for a confirm or clear press that has no list of its own.
+  bool clickStandsIn = true;
 };
 
 inline constexpr int kMostMirrors = 2;
