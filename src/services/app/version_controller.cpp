@@ -20,7 +20,9 @@ std::string VersionController::GetCurrentVersionName() { return Device::VersionN
 int VersionController::GetStartVersion() { return Prefs::GetInt(kStartVersionKey); }
 
 void VersionController::SetVersionStarted() {
-  if (!Prefs::Has(kStartVersionKey)) Prefs::SetInt(kStartVersionKey, *CURRENT_VERSION);
+  if (Prefs::Has(kStartVersionKey)) return;
+  FIRST_ENTER = true;
+  Prefs::SetInt(kStartVersionKey, *CURRENT_VERSION);
 }
 
 void VersionController::LogujZaTest() const { Log("VersionController test"); }

@@ -10,6 +10,8 @@ class VersionController final : public Component {
   static void Describe(Type<VersionController>& type);
   /// The version code; 0 until the controller is created.
   static inline Static<int> CURRENT_VERSION;
+  /// This run stored the start version.
+  static inline Static<bool> FIRST_ENTER;
 
   static int GetCurrentVersion();
   static std::string GetCurrentVersionName();

@@ -72,6 +72,7 @@ REGISTER(LocalizeMe) {
   OPERATIONS(RefreshMe, SetTextContainer, Localize, UpdateSO, SetCurrentText);
   type.Operation("SetReplaceText",
                  [](LocalizeMe& self, int index, std::string text) { self.SetReplaceText(index, std::move(text)); });
+  type.Operation("SetReplaceText", [](LocalizeMe& self, int index, int number) { self.SetReplaceText(index, number); });
   type.Shorthand("textContainer");
 }
 
