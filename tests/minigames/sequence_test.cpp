@@ -1,7 +1,9 @@
 #include "minigames/code/kx_counter.h"
 #include "minigames/sequence/counter_controller.h"
 #include "minigames/sequence/kx_sequence_extended.h"
-#include "support/scene_test.h"
+#include "room/minigame/minigame_controller.h"
+#include "room/minigame/minigame_object.h"
+#include "room/touch_test.h"
 
 namespace minigames {
 namespace {
@@ -10,7 +12,8 @@ using SequenceTest = SceneTest;
 
 struct Target final : CounterObject {
   void Reset() override { ++resets; }
-  int resets = 0;
+  void Finish() override { ++finishes; }
+  int resets = 0, finishes = 0;
 };
 
 TEST_F(SequenceTest, WrongHitsRestartTheCountAsTheSwitchesSay) {
@@ -33,6 +36,27 @@ TEST_F(SequenceTest, WrongHitsRestartTheCountAsTheSwitchesSay) {
     EXPECT_EQ(judged, test.expected) << test.switches;
     EXPECT_EQ(b->resets, test.resets) << test.switches;
   }
+}
+
+class CounterWinTest : public room::TouchTest {};
+
+TEST_F(CounterWinTest, TheLastExpectedHitFinishesEveryObjectAndTheMiniGame) {
+  const auto shelf = Put("shelf", {0, 0}, R"("MinigameObject": {})");
+  const auto things = Build(R"({"children": [{"name": "A"}, {"name": "B"}, {"CounterController": {
+    "allSteps": [{"target": "A", "repeat": 2}, {"target": "B"}]}}]})",
+                            shelf);
+  const auto a = things->Find("A")->Add<Target>(), b = things->Find("B")->Add<Target>();
+  MinigameController::instance->SetMinigame(shelf->Get<MinigameObject>());
+  const int& wins = Count(Events().completeMinigame);
+  RunTicks();
+  // Without a switch the order is free, and a hit too many is ignored.
+  for (const auto& hit : {b, b, a, a}) {
+    EXPECT_EQ(wins, 0);
+    hit->TryIncriseCounter();
+  }
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(a->finishes + b->finishes, 2);
+  EXPECT_EQ(a->resets, 0);
 }
 
 TEST_F(SequenceTest, ACounterKeepsItsCeilingAndCompletesOnlyByCountingDown) {
