@@ -99,6 +99,7 @@ void MyIAPManager::BuyProductID(const std::string& productId) {
     return Fail(productId, "product_not_available");
   }
   Log("Purchasing {}", productId);
+  startedNonConsumablePurchase = EqualsIgnoringCase(productId, "remove_ads");
   Store::Get().Purchase(productId).Then(this, std::bind_front(&MyIAPManager::PurchaseAnswered, this, productId));
   EventLoggingController::LogPurchaseStatusStarted(productId, "");
 }
@@ -119,6 +120,12 @@ void MyIAPManager::Fail(const std::string& productId, std::string_view reason) {
 
 void MyIAPManager::PurchaseFailed() {
   purchaseInProgress = inAppProcessStarted = false;
+  startedNonConsumablePurchase ? NonConsumablePurchaseFailed()
+                               : shell::ShowDialog(shell::DialogIDs::UnsuccessfulPurchaseDialog);
+}
+
+void MyIAPManager::NonConsumablePurchaseFailed() {
+  startedNonConsumablePurchase = false;
   shell::ShowDialog(shell::DialogIDs::UnsuccessfulPurchaseDialog);
 }
 
@@ -135,7 +142,7 @@ void MyIAPManager::Update() {
 }
 
 void MyIAPManager::PurchaseSuccessful(Shared<PurchasableItem> item) {
-  purchaseInProgress = false;
+  purchaseInProgress = startedNonConsumablePurchase = false;
   EconomyManager::instance->ItemPurchased(item);
   if (std::exchange(inAppProcessStarted, false)) {
     UserEarningsController::addNewInappToEarnings->Raise(item->inAppPurchaseKey);

@@ -28,6 +28,7 @@ class MyIAPManager final : public Component {
   void BuyProductID(const std::string& productId);
   void PurchaseSuccessful(Shared<PurchasableItem> item);
   void PurchaseFailed();
+  void NonConsumablePurchaseFailed();
   /// What the item holds is in the wallet, so its open transaction, if it has one, can be closed.
   void PurchaseCredited(const PurchasableItem& item);
   void RestorePurchases();
@@ -41,6 +42,7 @@ class MyIAPManager final : public Component {
   List<Shared<PurchasableItem>> inApps;  // the catalogue
   List<InAppPrice> prices;               // of those that the store knows, in the same order
   bool purchaseInProgress = false;
+  bool startedNonConsumablePurchase = false;  // the running purchase is the one that removes adverts
 
  private:
   void Awake() override;
