@@ -44,6 +44,7 @@ void LogEvent(AdFormat format, AdEvent::Kind kind) {
 }  // namespace
 
 REGISTER(CustomAdMobAppOpenInstance) { OPERATIONS(AdDidLoad, AdWasShown, AdWasClosed); }
+REGISTER(FixGoogleAds) {}
 
 void CustomAdInstance::Load(AdUnitId& unit) {
   unit.isReady = false;

@@ -86,4 +86,10 @@ class CustomAdMobAppOpenInstance final : public CustomAdInstance {
 class CustomAdMobNativeBannerInstance final : public CustomAdInstance {};
 class CustomAdMobNativeInterstitialInstance final : public CustomAdInstance {};
 
+/// Does nothing. A scene may carry it.
+class FixGoogleAds final : public Component {
+ public:
+  static void Describe(Type<FixGoogleAds>& type);
+};
+
 }  // namespace services
