@@ -147,6 +147,7 @@ Routine CloudBackendController::FinishAddingUsers(std::optional<std::string> ope
   const LiveOpsCalendar calendar(Client().Settings(), Constants::LiveOpsEventStartTime);
   Prefs::SetString(kTable, databaseKey);
   Prefs::SetString(kWindowEnd, calendar.GetDBEventEndTime().SerialText());
+  Prefs::SetInt(kWaitingScore, 0);  // points still waiting were made in an event that has ended
   Client().TableJoined();
 
   co_await AddUserToDatabase();
@@ -212,10 +213,12 @@ void CloudBackendController::UpdateScoreLiveOps(int newScore) {
 }
 
 Routine CloudBackendController::SendScore(int points, int total) {
+  const std::string table = databaseKey;
   ++tableRequests;
   const bool sent =
       co_await m_DatabaseRef->Set(PlayersPath() / Constants::GetMyID(), OneField("Score", total), Write::Merge);
   --tableRequests;
+  if (Prefs::GetString(kTable) != table) co_return;
   if (!sent) co_return KeepWaiting(points);
   if (auto* player = liveOpsLeaderboardData.listOfPeople.Find(&LeaderboardPerson::isLocalPerson)) {
     player->statValue = total;
