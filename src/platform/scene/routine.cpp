@@ -32,12 +32,12 @@ Static<Schedule> schedule;
 
 }  // namespace
 
-/// One started routine, with the routines it has called.
-struct detail::Run {
-  // What every scan reads comes first.
+/// One started routine, with the routines it has called. What every scan reads, the host too, shares one cache line.
+struct alignas(64) detail::Run {
   int64_t dueFrame = 0;
   Routine::Frame innermost;
   Routine routine;
+  Component* host = nullptr;
   Phase phase = Phase::Frame;
   bool ended = false, executing = false, hurried = false, conditional = false;
 
@@ -48,7 +48,6 @@ struct detail::Run {
 
   RoutineHandle waiter;
   uint64_t id = 0;
-  Component* host = nullptr;
   Run* nextOfHost = nullptr;
   std::string name;
 
@@ -145,13 +144,59 @@ RunPool& Pool() {
   return pool;
 }
 
+/// Frames of up to kLargestPooledFrame bytes are cut from slabs, which are kept for the whole process, and reused by
+/// size. Under the address sanitizer every frame is its own allocation, so that a use after the end is still caught.
+constexpr size_t kFrameGrain = 16;
+constexpr size_t kLargestPooledFrame = 1024;
+constexpr size_t kSlabBytes = 256 * 1024;
+
+struct FramePool {
+  struct FreeFrame {
+    FreeFrame* next;
+  };
+  std::array<FreeFrame*, kLargestPooledFrame / kFrameGrain + 1> free{};
+  std::byte* slab = nullptr;
+  size_t slabLeft = 0;
+
+  void* Take(size_t size) {
+    const size_t grains = (size + kFrameGrain - 1) / kFrameGrain;
+    if (FreeFrame* reused = free[grains]) {
+      free[grains] = reused->next;
+      return reused;
+    }
+    const size_t bytes = grains * kFrameGrain;
+    if (slabLeft < bytes) {
+      slab = static_cast<std::byte*>(::operator new(kSlabBytes, std::align_val_t{kFrameGrain}));
+      slabLeft = kSlabBytes;
+    }
+    slabLeft -= bytes;
+    return std::exchange(slab, slab + bytes);
+  }
+
+  void Give(void* frame, size_t size) {
+    const size_t grains = (size + kFrameGrain - 1) / kFrameGrain;
+    free[grains] = ::new (frame) FreeFrame{free[grains]};
+  }
+};
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLATFORM_FRAMES_UNPOOLED
+#endif
+#endif
+
+#ifndef PLATFORM_FRAMES_UNPOOLED
+thread_local FramePool framePool;
+#endif
+
 /// Drawing empties the processor's caches between ticks, so a scan asks early for what later routines will touch.
 void FetchAhead(const std::vector<Run*>& runs, size_t index) {
   constexpr size_t kLead = 6;
   if (index + 3 * kLead >= runs.size()) return;
   __builtin_prefetch(runs[index + 3 * kLead]);
-  __builtin_prefetch(&runs[index + 3 * kLead]->host);
-  __builtin_prefetch(runs[index + 2 * kLead]->innermost.address());
+  const char* const frame = static_cast<const char*>(runs[index + 2 * kLead]->innermost.address());
+  __builtin_prefetch(frame);
+  __builtin_prefetch(frame + 64);
   __builtin_prefetch(runs[index + 2 * kLead]->host);
   if (const Run& soon = *runs[index + kLead]; !soon.ended) __builtin_prefetch(&soon.host->node().OwnedChildren());
 }
@@ -166,6 +211,20 @@ void RecycleEnded() {
 
 }  // namespace
 
+void* Routine::promise_type::operator new(size_t size) {
+#ifndef PLATFORM_FRAMES_UNPOOLED
+  if (size <= kLargestPooledFrame) return framePool.Take(size);
+#endif
+  return ::operator new(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, size_t size) noexcept {
+#ifndef PLATFORM_FRAMES_UNPOOLED
+  if (size <= kLargestPooledFrame) return framePool.Give(frame, size);
+#endif
+  ::operator delete(frame, size);
+}
+
 RoutineHandle Run::Start(Component& host, Routine routine, std::string_view name) {
   RunPool& pool = Pool();
   if (pool.free.empty()) pool.free.push_back(&pool.all.emplace_back());
@@ -174,8 +233,8 @@ RoutineHandle Run::Start(Component& host, Routine routine, std::string_view name
 
   run = Run{.innermost = routine.frame,
             .routine = std::move(routine),
-            .id = ++pool.lastId,
             .host = &host,
+            .id = ++pool.lastId,
             .nextOfHost = host.firstRun,
             .name = std::string(name)};
   run.innermost.promise().run = &run;

@@ -31,6 +31,10 @@ class [[nodiscard]] Routine {
     void return_void() {}
     void unhandled_exception() { fault = std::current_exception(); }
 
+    /// Frames come from a pool, so that the routines of one scene lie side by side in memory.
+    static void* operator new(size_t size);
+    static void operator delete(void* frame, size_t size) noexcept;
+
     detail::Run* run = nullptr;
     std::coroutine_handle<> caller = std::noop_coroutine();
     std::exception_ptr fault;
