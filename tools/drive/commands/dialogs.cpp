@@ -1,5 +1,7 @@
-// Which screens and dialogs are open.
+// Which screens and dialogs are open, and the way out of them.
 
+#include "gestures.h"
+#include "platform/ui/pointer.h"
 #include "session.h"
 #include "shell/dialogs/dialog_instance.h"
 #include "shell/dialogs/ui_manager.h"
@@ -22,7 +24,95 @@ bool IsOnScreen(DialogIDs id) {
   });
 }
 
+/// The screens a player leaves the others for.
+bool IsBase(DialogIDs id) { return id == DialogIDs::MainMenu || id == DialogIDs::GamePlayMenu; }
+/// Those that end by themselves.
+bool IsPassing(DialogIDs id) {
+  return id == DialogIDs::LoadingDummyDialog || id == DialogIDs::IntroDummyDialog || id == DialogIDs::Cinematic;
+}
+
+constexpr double kLongestPass = 60, kLeaveSeconds = 3;
+constexpr int kMostScreens = 30;
+
+/// The last shown of those over the main menu or the HUD; none when only that is open.
+std::optional<DialogIDs> Uppermost() {
+  const List<DialogIDs>& open = UIManager::instance->openedDialogs;
+  for (auto id = open.rbegin(); id != open.rend(); ++id) {
+    if (!IsBase(*id)) return *id;
+  }
+  return std::nullopt;
+}
+
+bool AwaitClosed(Session& session, DialogIDs id) {
+  for (auto ticks = TicksFor(kLeaveSeconds); ticks > 0; --ticks) {
+    if (!UIManager::instance->IsOpen(id)) return true;
+    session.Tick();
+  }
+  return !UIManager::instance->IsOpen(id);
+}
+
+/// The buttons that close a dialog, by the names they have, the likeliest first.
+int CloserRank(const std::string& name) {
+  static const List<std::string> kNames = {"Back", "No", "NotNow", "Cancel", "Ok", "Continue", "Resume", "Dismiss",
+                                           "SkipIntro", "Skip", "Later"};
+  if (name.starts_with("Close")) return 0;
+  const std::string* found = kNames.Find([&](const std::string& known) { return known == name; });
+  return found ? 1 + static_cast<int>(found - kNames.data()) : -1;
+}
+
+/// Taps the likeliest button of the dialog that takes a touch. False when it shows none.
+bool TapCloser(Session& session, DialogIDs id) {
+  struct Candidate {
+    int rank;
+    Vec2 point;
+  };
+  std::optional<Candidate> best;
+  for (const Ref<DialogInstance>& dialog : FindComponents<DialogInstance>()) {
+    if (dialog->dialogInstanceId != id) continue;
+    dialog->node().Walk(Search::ActiveOnly, [&](const Node& node) {
+      const int rank = CloserRank(node.name);
+      if (rank < 0 || !node.First<PointerListener>() || (best && best->rank <= rank)) return;
+      const std::optional<Vec2> point = ScreenPointOf(node);
+      if (!point) return;
+      for (Ref<Node> hit = HitTest(*point); hit; hit = hit->Parent()) {
+        if (hit.get() == &node) return best.emplace(Candidate{rank, *point}), void();
+      }
+    });
+  }
+  if (!best) return false;
+  Tap(session, best->point);
+  return true;
+}
+
 }  // namespace
+
+COMMAND("leave-screens", "[play]",
+        "leaves each screen over the main menu or the HUD by the back key, or else by the button that closes it; "
+        "`play` then goes from the main menu into the room") {
+  session.EnsureRunning();
+  const auto passed = [] {
+    const List<DialogIDs>& open = UIManager::instance->openedDialogs;
+    return Finding{!open.empty() && !IsPassing(open.back()), fmt::format("still \"{}\"", OpenDialogs())};
+  };
+  for (int left = 0;; ++left) {
+    if (left > kMostScreens) Fail("screens keep opening; the open dialogs are \"{}\"", OpenDialogs());
+    session.WaitUntil(kLongestPass, passed);
+    const std::optional<DialogIDs> top = Uppermost();
+    if (!top) break;
+    PressBack(session);
+    if (AwaitClosed(session, *top)) continue;
+    if (!TapCloser(session, *top) || !AwaitClosed(session, *top))
+      Fail("the {} can be left neither by the back key nor by a button; the open dialogs are \"{}\"", EnumName(*top),
+           OpenDialogs());
+  }
+  if (args.Empty() || !UIManager::instance->IsOpen(DialogIDs::MainMenu)) return;
+  args.Choice<bool>({{"play", true}});
+  session.Run(NodeAt("BookPlay").IsActive() ? "tap BookPlay" : "tap Play");
+  session.WaitUntil(kLongestPass, passed);
+  session.Run("leave-screens");
+  if (!UIManager::instance->IsOnlyOpen(DialogIDs::GamePlayMenu))
+    Fail("the main menu's Play leads to \"{}\", not to the room", OpenDialogs());
+}
 
 CONDITION("dialog", "ID", "that screen or dialog is shown, and has not been asked to close") {
   const std::string name = args.Word();
