@@ -1,8 +1,10 @@
 // Which screens and dialogs are open, and the way out of them.
 
 #include "gestures.h"
+#include "platform/core/time.h"
 #include "platform/ui/pointer.h"
 #include "session.h"
+#include "target.h"
 #include "shell/dialogs/dialog_instance.h"
 #include "shell/dialogs/ui_manager.h"
 
@@ -75,7 +77,10 @@ bool TapCloser(Session& session, DialogIDs id) {
       const std::optional<Vec2> point = ScreenPointOf(node);
       if (!point) return;
       for (Ref<Node> hit = HitTest(*point); hit; hit = hit->Parent()) {
-        if (hit.get() == &node) return best.emplace(Candidate{rank, *point}), void();
+        if (hit.Get() == &node) {
+          best = Candidate{rank, *point};
+          return;
+        }
       }
     });
   }
@@ -89,6 +94,7 @@ bool TapCloser(Session& session, DialogIDs id) {
 COMMAND("leave-screens", "[play]",
         "leaves each screen over the main menu or the HUD by the back key, or else by the button that closes it; "
         "`play` then goes from the main menu into the room") {
+  const bool play = !args.Empty() && args.Choice<bool>({{"play", true}});
   session.EnsureRunning();
   const auto passed = [] {
     const List<DialogIDs>& open = UIManager::instance->openedDialogs;
@@ -105,9 +111,9 @@ COMMAND("leave-screens", "[play]",
       Fail("the {} can be left neither by the back key nor by a button; the open dialogs are \"{}\"", EnumName(*top),
            OpenDialogs());
   }
-  if (args.Empty() || !UIManager::instance->IsOpen(DialogIDs::MainMenu)) return;
-  args.Choice<bool>({{"play", true}});
-  session.Run(NodeAt("BookPlay").IsActive() ? "tap BookPlay" : "tap Play");
+  if (!play || !UIManager::instance->IsOpen(DialogIDs::MainMenu)) return;
+  const bool isBook = FindNodes("BookPlay").Any([](const Ref<Node>& node) { return node->IsActive(); });
+  session.Run(isBook ? "tap BookPlay" : "tap Play");
   session.WaitUntil(kLongestPass, passed);
   session.Run("leave-screens");
   if (!UIManager::instance->IsOnlyOpen(DialogIDs::GamePlayMenu))
