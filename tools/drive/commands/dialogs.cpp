@@ -2,6 +2,7 @@
 
 #include "gestures.h"
 #include "platform/core/time.h"
+#include "platform/ui/modal_screen.h"
 #include "platform/ui/pointer.h"
 #include "session.h"
 #include "target.h"
@@ -36,21 +37,40 @@ bool IsPassing(DialogIDs id) {
 constexpr double kLongestPass = 60, kLeaveSeconds = 3;
 constexpr int kMostScreens = 30;
 
-/// The last shown of those over the main menu or the HUD; none when only that is open.
-std::optional<DialogIDs> Uppermost() {
+/// A service's screen in front of the game, which takes the back key first.
+Ref<Node> ModalInFront() {
+  const List<Ref<ModalScreen>> screens = FindComponents<ModalScreen>();
+  return screens.empty() ? nullptr : Ref(&screens.back()->node());
+}
+
+/// The service's screen in front, or else the dialog last shown over the main menu or the HUD; none when only that is
+/// open. Its name, and its node if one is found.
+std::optional<std::pair<std::string, Ref<Node>>> Uppermost() {
+  if (const Ref<Node> modal = ModalInFront()) return std::pair{modal->name, modal};
   const List<DialogIDs>& open = UIManager::instance->openedDialogs;
   for (auto id = open.rbegin(); id != open.rend(); ++id) {
-    if (!IsBase(*id)) return *id;
+    if (IsBase(*id)) continue;
+    Ref<Node> node;
+    for (const Ref<DialogInstance>& dialog : FindComponents<DialogInstance>()) {
+      if (dialog->dialogInstanceId == *id) node = &dialog->node();
+    }
+    return std::pair{EnumName(*id), node};
   }
   return std::nullopt;
 }
 
-bool AwaitClosed(Session& session, DialogIDs id) {
+/// What is open, to tell whether a key or a tap changed it.
+std::string OpenScreens() {
+  const Ref<Node> modal = ModalInFront();
+  return OpenDialogs() + (modal ? " and in front " + modal->name : "");
+}
+
+bool AwaitChange(Session& session, const std::string& before) {
   for (auto ticks = TicksFor(kLeaveSeconds); ticks > 0; --ticks) {
-    if (!UIManager::instance->IsOpen(id)) return true;
+    if (OpenScreens() != before) return true;
     session.Tick();
   }
-  return !UIManager::instance->IsOpen(id);
+  return OpenScreens() != before;
 }
 
 /// The buttons that close a dialog, by the names they have, the likeliest first.
@@ -62,28 +82,25 @@ int CloserRank(const std::string& name) {
   return found ? 1 + static_cast<int>(found - kNames.data()) : -1;
 }
 
-/// Taps the likeliest button of the dialog that takes a touch. False when it shows none.
-bool TapCloser(Session& session, DialogIDs id) {
+/// Taps the likeliest button below that node that takes a touch. False when it shows none.
+bool TapCloser(Session& session, const Node& screen) {
   struct Candidate {
     int rank;
     Vec2 point;
   };
   std::optional<Candidate> best;
-  for (const Ref<DialogInstance>& dialog : FindComponents<DialogInstance>()) {
-    if (dialog->dialogInstanceId != id) continue;
-    dialog->node().Walk(Search::ActiveOnly, [&](const Node& node) {
-      const int rank = CloserRank(node.name);
-      if (rank < 0 || !node.First<PointerListener>() || (best && best->rank <= rank)) return;
-      const std::optional<Vec2> point = ScreenPointOf(node);
-      if (!point) return;
-      for (Ref<Node> hit = HitTest(*point); hit; hit = hit->Parent()) {
-        if (hit.Get() == &node) {
-          best = Candidate{rank, *point};
-          return;
-        }
+  screen.Walk(Search::ActiveOnly, [&](const Node& node) {
+    const int rank = CloserRank(node.name);
+    if (rank < 0 || !node.First<PointerListener>() || (best && best->rank <= rank)) return;
+    const std::optional<Vec2> point = ScreenPointOf(node);
+    if (!point) return;
+    for (Ref<Node> hit = HitTest(*point); hit; hit = hit->Parent()) {
+      if (hit.Get() == &node) {
+        best = Candidate{rank, *point};
+        return;
       }
-    });
-  }
+    }
+  });
   if (!best) return false;
   Tap(session, best->point);
   return true;
@@ -101,15 +118,16 @@ COMMAND("leave-screens", "[play]",
     return Finding{!open.empty() && !IsPassing(open.back()), fmt::format("still \"{}\"", OpenDialogs())};
   };
   for (int left = 0;; ++left) {
-    if (left > kMostScreens) Fail("screens keep opening; the open dialogs are \"{}\"", OpenDialogs());
+    if (left > kMostScreens) Fail("screens keep opening; open are \"{}\"", OpenScreens());
     session.WaitUntil(kLongestPass, passed);
-    const std::optional<DialogIDs> top = Uppermost();
+    const auto top = Uppermost();
     if (!top) break;
+    const std::string before = OpenScreens();
     PressBack(session);
-    if (AwaitClosed(session, *top)) continue;
-    if (!TapCloser(session, *top) || !AwaitClosed(session, *top))
-      Fail("the {} can be left neither by the back key nor by a button; the open dialogs are \"{}\"", EnumName(*top),
-           OpenDialogs());
+    if (AwaitChange(session, before)) continue;
+    const auto& [name, node] = *top;
+    if (!node || !TapCloser(session, *node) || !AwaitChange(session, before))
+      Fail("the {} can be left neither by the back key nor by a button; open are \"{}\"", name, before);
   }
   if (!play || !UIManager::instance->IsOpen(DialogIDs::MainMenu)) return;
   const bool isBook = FindNodes("BookPlay").Any([](const Ref<Node>& node) { return node->IsActive(); });
