@@ -5,9 +5,9 @@
 #include "platform/ui/modal_screen.h"
 #include "platform/ui/pointer.h"
 #include "session.h"
-#include "target.h"
 #include "shell/dialogs/dialog_instance.h"
 #include "shell/dialogs/ui_manager.h"
+#include "target.h"
 
 namespace drive {
 namespace {
@@ -75,8 +75,8 @@ bool AwaitChange(Session& session, const std::string& before) {
 
 /// The buttons that close a dialog, by the names they have, the likeliest first.
 int CloserRank(const std::string& name) {
-  static const List<std::string> kNames = {"Back", "No", "NotNow", "Cancel", "Ok", "Continue", "Resume", "Dismiss",
-                                           "SkipIntro", "Skip", "Later"};
+  static const List<std::string> kNames = {"Back",   "No",      "NotNow",    "Cancel", "Ok",   "Continue",
+                                           "Resume", "Dismiss", "SkipIntro", "Skip",   "Later"};
   if (name.starts_with("Close")) return 0;
   const std::string* found = kNames.Find([&](const std::string& known) { return known == name; });
   return found ? 1 + static_cast<int>(found - kNames.data()) : -1;

@@ -97,7 +97,8 @@ COMMAND("monkey", "DURATION [PATH]", "random taps, drags, pinches and back keys;
   Rampage(session, seconds, args.Empty() ? nullptr : &NodeAt(args.Word()));
 }
 
-COMMAND("menu-monkey", "DURATION", "the monkey kept to the menus: when it reaches the room, the pause screen's Home leads back") {
+COMMAND("menu-monkey", "DURATION",
+        "the monkey kept to the menus: when it reaches the room, the pause screen's Home leads back") {
   const double seconds = args.Duration();
   Rampage(session, seconds, nullptr, [&] {
     if (!IsInRoom()) return;
