@@ -1,8 +1,13 @@
-// Which screens and dialogs are open.
+// Which screens and dialogs are open, and the way out of them.
 
+#include "gestures.h"
+#include "platform/core/time.h"
+#include "platform/ui/modal_screen.h"
+#include "platform/ui/pointer.h"
 #include "session.h"
 #include "shell/dialogs/dialog_instance.h"
 #include "shell/dialogs/ui_manager.h"
+#include "target.h"
 
 namespace drive {
 namespace {
@@ -22,7 +27,116 @@ bool IsOnScreen(DialogIDs id) {
   });
 }
 
+/// The screens a player leaves the others for.
+bool IsBase(DialogIDs id) { return id == DialogIDs::MainMenu || id == DialogIDs::GamePlayMenu; }
+/// Those that end by themselves.
+bool IsPassing(DialogIDs id) {
+  return id == DialogIDs::LoadingDummyDialog || id == DialogIDs::IntroDummyDialog || id == DialogIDs::Cinematic;
+}
+
+constexpr double kLongestPass = 60, kLeaveSeconds = 3;
+constexpr int kMostScreens = 30;
+
+/// A service's screen in front of the game, which takes the back key first.
+Ref<Node> ModalInFront() {
+  const List<Ref<ModalScreen>> screens = FindComponents<ModalScreen>();
+  return screens.empty() ? nullptr : Ref(&screens.back()->node());
+}
+
+/// The service's screen in front, or else the dialog last shown over the main menu or the HUD; none when only that is
+/// open. Its name, and its node if one is found.
+std::optional<std::pair<std::string, Ref<Node>>> Uppermost() {
+  if (const Ref<Node> modal = ModalInFront()) return std::pair{modal->name, modal};
+  const List<DialogIDs>& open = UIManager::instance->openedDialogs;
+  for (auto id = open.rbegin(); id != open.rend(); ++id) {
+    if (IsBase(*id)) continue;
+    Ref<Node> node;
+    for (const Ref<DialogInstance>& dialog : FindComponents<DialogInstance>()) {
+      if (dialog->dialogInstanceId == *id) node = &dialog->node();
+    }
+    return std::pair{EnumName(*id), node};
+  }
+  return std::nullopt;
+}
+
+/// What is open, to tell whether a key or a tap changed it.
+std::string OpenScreens() {
+  const Ref<Node> modal = ModalInFront();
+  return OpenDialogs() + (modal ? " and in front " + modal->name : "");
+}
+
+bool AwaitChange(Session& session, const std::string& before) {
+  for (auto ticks = TicksFor(kLeaveSeconds); ticks > 0; --ticks) {
+    if (OpenScreens() != before) return true;
+    session.Tick();
+  }
+  return OpenScreens() != before;
+}
+
+/// The buttons that close a dialog, by the names they have, the likeliest first.
+int CloserRank(const std::string& name) {
+  static const List<std::string> kNames = {"Back",   "No",      "NotNow",    "Cancel", "Ok",   "Continue",
+                                           "Resume", "Dismiss", "SkipIntro", "Skip",   "Later"};
+  if (name.starts_with("Close")) return 0;
+  const std::string* found = kNames.Find([&](const std::string& known) { return known == name; });
+  return found ? 1 + static_cast<int>(found - kNames.data()) : -1;
+}
+
+/// Taps the likeliest button below that node that takes a touch. False when it shows none.
+bool TapCloser(Session& session, const Node& screen) {
+  struct Candidate {
+    int rank;
+    Vec2 point;
+  };
+  std::optional<Candidate> best;
+  screen.Walk(Search::ActiveOnly, [&](const Node& node) {
+    const int rank = CloserRank(node.name);
+    if (rank < 0 || !node.First<PointerListener>() || (best && best->rank <= rank)) return;
+    const std::optional<Vec2> point = ScreenPointOf(node);
+    if (!point) return;
+    for (Ref<Node> hit = HitTest(*point); hit; hit = hit->Parent()) {
+      if (hit.Get() == &node) {
+        best = Candidate{rank, *point};
+        return;
+      }
+    }
+  });
+  if (!best) return false;
+  Tap(session, best->point);
+  return true;
+}
+
 }  // namespace
+
+COMMAND("leave-screens", "[play]",
+        "leaves each screen over the main menu or the HUD by the back key, or else by the button that closes it; "
+        "`play` then goes from the main menu into the room") {
+  const bool play = !args.Empty() && args.Choice<bool>({{"play", true}});
+  session.EnsureRunning();
+  const auto passed = [] {
+    const List<DialogIDs>& open = UIManager::instance->openedDialogs;
+    return Finding{!open.empty() && !IsPassing(open.back()), fmt::format("still \"{}\"", OpenDialogs())};
+  };
+  for (int left = 0;; ++left) {
+    if (left > kMostScreens) Fail("screens keep opening; open are \"{}\"", OpenScreens());
+    session.WaitUntil(kLongestPass, passed);
+    const auto top = Uppermost();
+    if (!top) break;
+    const std::string before = OpenScreens();
+    PressBack(session);
+    if (AwaitChange(session, before)) continue;
+    const auto& [name, node] = *top;
+    if (!node || !TapCloser(session, *node) || !AwaitChange(session, before))
+      Fail("the {} can be left neither by the back key nor by a button; open are \"{}\"", name, before);
+  }
+  if (!play || !UIManager::instance->IsOpen(DialogIDs::MainMenu)) return;
+  const bool isBook = FindNodes("BookPlay").Any([](const Ref<Node>& node) { return node->IsActive(); });
+  session.Run(isBook ? "tap BookPlay" : "tap Play");
+  session.WaitUntil(kLongestPass, passed);
+  session.Run("leave-screens");
+  if (!UIManager::instance->IsOnlyOpen(DialogIDs::GamePlayMenu))
+    Fail("the main menu's Play leads to \"{}\", not to the room", OpenDialogs());
+}
 
 CONDITION("dialog", "ID", "that screen or dialog is shown, and has not been asked to close") {
   const std::string name = args.Word();

@@ -8,6 +8,7 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/pointer.h"
+#include "shell/dialogs/ui_manager.h"
 #include "target.h"
 
 namespace drive {
@@ -68,16 +69,45 @@ class Monkey {
   std::mt19937 chance;
 };
 
+/// Runs the monkey for that much game time; `after` follows each move.
+void Rampage(Session& session, double seconds, Ref<Node> cage, const std::function<void()>& after = [] {}) {
+  session.EnsureRunning();
+  // Game time starts again at a relaunch, so it is counted here.
+  Monkey monkey(session, cage);
+  for (double played = 0; played < seconds;) {
+    const double before = Time::SimulatedSeconds();
+    monkey.Move();
+    played += std::max(0.0, Time::SimulatedSeconds() - before);
+    if (Device::QuitRequested()) session.Run("relaunch");
+    after();
+  }
+}
+
+/// In the room, with nothing over the HUD, and nothing loading.
+bool IsInRoom() {
+  const auto hub = shell::UIManager::instance;
+  return hub && hub->IsOnlyOpen(shell::DialogIDs::GamePlayMenu);
+}
+
 }  // namespace
 
 COMMAND("monkey", "DURATION [PATH]", "random taps, drags, pinches and back keys; or taps and drags within that node") {
+  const double seconds = args.Duration();
   session.EnsureRunning();
-  const double end = Time::SimulatedSeconds() + args.Duration();
-  Monkey monkey(session, args.Empty() ? nullptr : &NodeAt(args.Word()));
-  while (Time::SimulatedSeconds() < end) {
-    monkey.Move();
-    if (Device::QuitRequested()) session.Run("relaunch");
-  }
+  Rampage(session, seconds, args.Empty() ? nullptr : &NodeAt(args.Word()));
+}
+
+COMMAND("menu-monkey", "DURATION",
+        "the monkey kept to the menus: when it reaches the room, the pause screen's Home leads back") {
+  const double seconds = args.Duration();
+  Rampage(session, seconds, nullptr, [&] {
+    if (!IsInRoom()) return;
+    session.Wait(1);
+    if (!IsInRoom()) return;
+    if (!Target("PauseButton").Find(Target::Need::Touchable).point) return session.Run("relaunch");
+    session.Run("tap PauseButton");
+    session.Run("tap Controls/Home");
+  });
 }
 
 }  // namespace drive

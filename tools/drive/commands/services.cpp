@@ -1,8 +1,11 @@
 // Outages of the local services, and what analytics were told.
 #include <map>
+#include <random>
 
 #include "platform/content/content.h"
 #include "platform/core/strings.h"
+#include "platform/core/time.h"
+#include "platform/device/device.h"
 #include "platform/online/local/local_analytics.h"
 #include "session.h"
 
@@ -22,6 +25,42 @@ void Apply(const std::string& service, Outage outage) {
 void SetOutage(Session& session, const std::string& service, Outage outage) {
   outages[service] = outage;
   if (session.IsRunning()) Apply(service, outage);
+}
+
+/// Services that break and mend at random: once a game second each is drawn again, broken by `share`, in one of the
+/// three ways. "network" is the device's connection. The chance is the driver's own, so the game's is unchanged.
+struct RandomOutages {
+  double share = 0;
+  List<std::string> services;
+  std::mt19937_64 chance;
+  Reachability network = Reachability::LocalNetwork;  // as it was before
+  int64_t ticks = 0;
+};
+RandomOutages randomly;
+
+constexpr float kRandomOutageSeconds = 1;
+
+void Redraw(Session& session) {
+  for (const std::string& service : randomly.services) {
+    const bool broken = std::uniform_real_distribution<double>()(randomly.chance) < randomly.share;
+    if (service == "network") {
+      Device::Profile().reachability = broken ? Reachability::NotReachable : randomly.network;
+      continue;
+    }
+    constexpr Outage kWays[] = {Outage::Failing, Outage::Stalled, Outage::Offline};
+    SetOutage(session, service, broken ? kWays[randomly.chance() % std::size(kWays)] : Outage::None);
+  }
+}
+
+void EndRandomOutages(Session& session) {
+  for (const std::string& service : randomly.services) {
+    if (service == "network") {
+      Device::Profile().reachability = randomly.network;
+    } else {
+      SetOutage(session, service, Outage::None);
+    }
+  }
+  randomly.services.clear();
 }
 
 std::string TextOf(const Json& value) { return value.IsString() ? value.AsString() : value.Dump(); }
@@ -72,14 +111,33 @@ AT_LAUNCH() {
   for (const auto& [service, outage] : outages) Apply(service, outage);
 }
 
-COMMAND("fail", "SERVICE [stall|offline]", "breaks a local service, or `content`, until `mend`") {
+AFTER_TICK() {
+  if (!randomly.services.empty() && ++randomly.ticks % TicksFor(kRandomOutageSeconds) == 0) Redraw(session);
+}
+
+COMMAND("fail", "SERVICE [stall|offline] | random SHARE [SERVICE...]",
+        "breaks a local service, or `content`, until `mend`; or, each game second, breaks each of those services at "
+        "random in one of the ways, for that share of the time: ads, store, network and database unless named") {
   const std::string service = args.Word();
+  if (service == "random") {
+    EndRandomOutages(session);
+    randomly.share = args.Number();
+    if (randomly.share < 0 || randomly.share > 1) Fail("a share is between 0 and 1");
+    while (!args.Empty()) randomly.services.push_back(args.Word());
+    if (randomly.services.empty()) randomly.services = {"ads", "store", "network", "database"};
+    randomly.chance.seed(session.options.seed);
+    randomly.network = Device::Profile().reachability;
+    randomly.ticks = 0;
+    return Redraw(session);
+  }
   using enum Outage;
   SetOutage(session, service, args.Empty() ? Failing : args.Choice<Outage>({{"stall", Stalled}, {"offline", Offline}}));
 }
 
-COMMAND("mend", "SERVICE", "ends its outage; stalled requests are answered") {
-  SetOutage(session, args.Word(), Outage::None);
+COMMAND("mend", "SERVICE | random", "ends its outage, or the random ones; stalled requests are answered") {
+  const std::string service = args.Word();
+  if (service == "random") return EndRandomOutages(session);
+  SetOutage(session, service, Outage::None);
 }
 
 COMMAND("forget-analytics", "", "makes `analytics` look only at what is sent from here on") {
