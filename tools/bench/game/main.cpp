@@ -99,6 +99,7 @@ Census TakeCensus() {
 }
 
 /// The calls that drawing the screen would make: one a batch, with those of the pictures that cameras draw into.
+/// The first frame lays out texts and fills the glyph atlas, so it is the second that counts.
 size_t CountDrawCalls() {
   SceneRecorder recorder;
   std::function<size_t(const Texture*)> count = [&](const Texture* target) {
@@ -111,6 +112,7 @@ size_t CountDrawCalls() {
     }
     return calls;
   };
+  count(nullptr);
   return count(nullptr);
 }
 
@@ -140,6 +142,7 @@ void Room(const std::string& level, const std::filesystem::path& solution) {
     session.Wait(kSettleSeconds);
     const Census census = TakeCensus();
     std::vector<double> ms;
+    ms.reserve(kIdleTicks);
     size_t allocations = 0;
     for (int i = 0; i < kIdleTicks; ++i) {
       const size_t before = bench::AllocationCount();
