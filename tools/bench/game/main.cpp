@@ -152,10 +152,11 @@ void Room(const std::string& level, const std::filesystem::path& solution) {
       allocations += bench::AllocationCount() - before;
     }
     session.Tick(0);
-    fmt::print("room={} nodes={} sprites={} routines={} logic_ms={:.4f} longest_ms={:.3f} draw_calls={} "
-               "idle_allocations={}\n",
-               level, census.nodes, census.sprites, census.routines, Median(ms), std::ranges::max(ms),
-               CountDrawCalls(), allocations);
+    fmt::print(
+        "room={} nodes={} sprites={} routines={} logic_ms={:.4f} longest_ms={:.3f} draw_calls={} "
+        "idle_allocations={}\n",
+        level, census.nodes, census.sprites, census.routines, Median(ms), std::ranges::max(ms), CountDrawCalls(),
+        allocations);
     session.Quit();
   }
   const double gameBefore = Time::SimulatedSeconds();
@@ -218,13 +219,14 @@ void Loads(int count, int round) {
     order->SpawnLevelByIndex(index, true);
     const Shared<room::SingleLevel> wanted = order->finalLevels[index];
     session.WaitUntil(kLongestLoad, [&] {
-      return Finding{room::LevelManager::instance->singleLevel == wanted && !IsLoadingLevel(), "the level has not loaded"};
+      return Finding{room::LevelManager::instance->singleLevel == wanted && !IsLoadingLevel(),
+                     "the level has not loaded"};
     });
     session.Wait(1);
     if (load % round == 0) {
       malloc_trim(0);
-      fmt::print("loads={} level={} resident_mb={:.1f} heap_mb={:.1f}\n", load, wanted->levelName,
-                 ResidentMegabytes(), HeapMegabytes());
+      fmt::print("loads={} level={} resident_mb={:.1f} heap_mb={:.1f}\n", load, wanted->levelName, ResidentMegabytes(),
+                 HeapMegabytes());
       std::fflush(stdout);
     }
   }
@@ -239,7 +241,8 @@ int Main(int argc, char** argv) {
   program.add_subcommand("rooms", "Counts what each room holds once settled")->callback(Rooms);
   std::string level;
   std::filesystem::path solution;
-  CLI::App* room = program.add_subcommand("room", "A room's tick at rest, its draw calls, and the pace of its solution");
+  CLI::App* room =
+      program.add_subcommand("room", "A room's tick at rest, its draw calls, and the pace of its solution");
   room->add_option("level", level, "As Location_01_01")->required();
   room->add_option("--solution", solution, "Its solve.play; found in content/ when not given");
   room->callback([&] { Room(level, solution.empty() ? SolutionOf(level) : solution); });

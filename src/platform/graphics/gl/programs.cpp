@@ -5,17 +5,7 @@
 namespace platform::gl {
 namespace {
 
-enum Feature : unsigned {
-  kColorTexture,
-  kAlphaTexture,
-  kGrey,
-  kWave,
-  kField,
-  kCutoff,
-  kSoftClip,
-  kMask,
-  kBlur
-};
+enum Feature : unsigned { kColorTexture, kAlphaTexture, kGrey, kWave, kField, kCutoff, kSoftClip, kMask, kBlur };
 constexpr std::array kFeatureNames = {"COLOR_TEXTURE", "ALPHA_TEXTURE", "GREY", "WAVE", "FIELD",
                                       "CUTOFF",        "SOFT_CLIP",     "MASK", "BLUR"};
 
