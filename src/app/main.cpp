@@ -24,7 +24,7 @@ constexpr int kMostTicksPerFrame = 5;
 /// As on a phone, the game stands still while it is in the background.
 bool IsSuspended() { return InputFeed::IsInBackground() && InputFeed::IsDrained(); }
 
-void PlayUntilQuit(Window& window) {
+void PlayUntilQuit(Window& window, bool quitAfterFirstFrame) {
   Clock::time_point due = Clock::now();
   while (!Device::QuitRequested()) {
     const InputFeed::WindowNews news = InputFeed::PumpWindowEvents();
@@ -37,7 +37,7 @@ void PlayUntilQuit(Window& window) {
     for (; due <= now; due += kTickLength) {
       if (!IsSuspended() && !Device::QuitRequested()) Tick();
     }
-    if (!IsSuspended()) window.Present();
+    if (!IsSuspended() && window.Present() && quitAfterFirstFrame) return;
     TakeFaults();  // they have been logged
     std::this_thread::sleep_until(due);
   }
@@ -56,7 +56,7 @@ void Run(const Options& options) {
   window.ApplySize();
   Tick();
   if (CurrentScene().empty()) throw std::runtime_error("The first scene could not be loaded.");
-  PlayUntilQuit(window);
+  PlayUntilQuit(window, options.quitAfterFirstFrame);
 
   InputFeed::SetInBackground(true);
   while (!InputFeed::IsDrained()) Tick();

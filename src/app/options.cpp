@@ -54,6 +54,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   parser.add_option("--seed", launch.seed, "Make chance repeat itself")->type_name("N");
   parser.add_flag("--debug-keys", options.debugKeys, "Let keys other than Escape reach the game");
   parser.add_flag("--log", options.log, "Print the game's diagnostic lines");
+  parser.add_flag("--quit-after-first-frame", options.quitAfterFirstFrame, "Quit once the first screen is shown");
 
   try {
     parser.parse(argc, argv);

@@ -11,6 +11,7 @@ struct Options {
   bool fullscreen = false;
   bool debugKeys = false;
   bool log = false;
+  bool quitAfterFirstFrame = false;  // for timing the start
 };
 
 /// Nothing when --help or --version was answered. A bad option throws with one sentence.

@@ -38,6 +38,11 @@ struct LaunchHook {
   void (*run)(Session& session);
 };
 
+/// BEFORE_TICK() { ... } runs before every tick that the session plays.
+struct BeforeTickHook {
+  void (*run)(Session& session);
+};
+
 /// AFTER_TICK() { ... } runs after every tick: the place to start listening to what a scene has just made.
 struct TickHook {
   void (*run)(Session& session);
@@ -95,6 +100,7 @@ Finding Compare(std::string_view what, const std::string& seen, Args& args);
 #define COMMAND(...) DRIVE_REGISTER(Command, void, (DRIVE_SESSION, DRIVE_ARGS), __VA_ARGS__)
 #define CONDITION(...) DRIVE_REGISTER(Condition, ::drive::Finding, (DRIVE_SESSION, DRIVE_ARGS), __VA_ARGS__)
 #define AT_LAUNCH() DRIVE_REGISTER(LaunchHook, void, (DRIVE_SESSION))
+#define BEFORE_TICK() DRIVE_REGISTER(BeforeTickHook, void, (DRIVE_SESSION))
 #define AFTER_TICK() DRIVE_REGISTER(TickHook, void, (DRIVE_SESSION))
 #define FINDER(prefix) DRIVE_REGISTER(Finder, ::platform::Node*, (const std::string& name), prefix)
 #define OBSTACLE() DRIVE_REGISTER(Obstacle, std::string, ([[maybe_unused]] ::platform::Node & node))

@@ -120,6 +120,7 @@ void Session::EnsureRunning() {
 void Session::Tick(int count) {
   EnsureRunning();
   for (int i = 0; i < count; ++i) {
+    for (const BeforeTickHook& hook : All<BeforeTickHook>()) hook.run(*this);
     platform::Tick();
     for (const TickHook& hook : All<TickHook>()) hook.run(*this);
     FailOnFaults();

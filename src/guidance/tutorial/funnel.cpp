@@ -83,7 +83,10 @@ void SendFirstRunEvent(std::string_view level, std::string_view trigger) {
 }  // namespace
 
 void ReactionStep(std::string_view reactionId, std::string_view levelName) {
-  const auto chains = LoadRecord<Chains>("records/funnel.json#chains");
+  // Every reaction of every room passes here, so the record is read once a launch.
+  static Static<Shared<Chains>> loaded;
+  if (!*loaded) loaded = LoadRecord<Chains>("records/funnel.json#chains");
+  const Shared<Chains>& chains = *loaded;
   if (const auto chain = chains->find(std::string(levelName)); chain != chains->end()) {
     Advance(levelName, chain->second, reactionId);
   } else if (reactionId == kCompletionShownStep) {

@@ -352,4 +352,8 @@ bool Component::IsRoutineRunning(std::string_view name) const {
   return false;
 }
 
+int RunningRoutineCount() {
+  return static_cast<int>(std::ranges::count_if(schedule->runs, [](const Run* run) { return !run->ended; }));
+}
+
 }  // namespace platform

@@ -140,4 +140,7 @@ struct Until : std::suspend_always {
 /// wait a frame, and go on while time remains. With no duration it calls `step(1)` and does not wait.
 Routine Over(float seconds, std::function<void(float)> step);
 
+/// How many routines have been started and not yet ended.
+int RunningRoutineCount();
+
 }  // namespace platform

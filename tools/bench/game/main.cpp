@@ -1,0 +1,272 @@
+// Measures the whole game with the scripted player: its rooms at rest and in play, its longest ticks, its memory.
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <fstream>
+
+#include "../allocations.h"
+#include "level_content.h"
+#include "platform/core/time.h"
+#include "platform/graphics/renderer.h"
+#include "platform/graphics/scene_recorder.h"
+#include "platform/graphics/window.h"
+#include "platform/loop.h"
+#include "platform/scene/routine.h"
+#include "room/levels/level_order.h"
+#include "session.h"
+
+namespace drive {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr double kSettleSeconds = 5;  // a room's entrance, and its first idle loops
+constexpr int kIdleTicks = 600;
+constexpr double kLongestLoad = 30;
+
+double Median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The ticks that the session plays, and what was going on in the longest.
+
+struct Tick {
+  double ms;
+  bool loading;
+  std::string where;
+};
+
+struct TickWatch {
+  bool on = false;
+  Window* window = nullptr;  // presented after every tick, as the game does
+  Clock::time_point start;
+  std::vector<Tick> longest;  // the few longest, longest first
+  double longestFrameMs = 0;
+  int64_t ticks = 0;
+} watch;
+
+constexpr size_t kLongestKept = 5;
+
+std::string Where() {
+  const auto loader = room::LevelManager::instance;
+  const std::string level = loader && loader->singleLevel ? loader->singleLevel->levelName : "-";
+  return fmt::format("{} {} at {:.2f} s", CurrentScene(), level, Time::Now());
+}
+
+bool IsLoadingLevel() { return room::LevelManager::instance && *room::LevelManager::isCurrentlyLoadingLevel; }
+
+BEFORE_TICK() {
+  if (watch.on) watch.start = Clock::now();
+}
+
+AFTER_TICK() {
+  if (!watch.on) return;
+  const double ms = Milliseconds(Clock::now() - watch.start).count();
+  ++watch.ticks;
+  watch.longest.push_back({ms, IsLoadingLevel(), Where()});
+  std::ranges::sort(watch.longest, std::greater{}, &Tick::ms);
+  if (watch.longest.size() > kLongestKept) watch.longest.pop_back();
+  if (watch.window) {
+    watch.window->Present();
+    watch.longestFrameMs = std::max(watch.longestFrameMs, Milliseconds(Clock::now() - watch.start).count());
+  }
+}
+
+// What a room holds once it has settled.
+
+struct Census {
+  int nodes = 0, sprites = 0, routines = 0;
+};
+
+void CountBelow(const Node& node, Census& census) {
+  if (!node.IsActive()) return;
+  ++census.nodes;
+  for (int i = 0; i < node.ChildCount(); ++i) CountBelow(*node.Child(i), census);
+}
+
+Census TakeCensus() {
+  Census census;
+  for (int i = 0; i < SceneRoot().ChildCount(); ++i) CountBelow(*SceneRoot().Child(i), census);
+  for (const auto& renderer : FindComponents<Renderer>()) census.sprites += renderer->IsEnabled();
+  census.routines = RunningRoutineCount();
+  return census;
+}
+
+/// The calls that drawing the screen would make: one a batch, with those of the pictures that cameras draw into.
+/// The first frame lays out texts and fills the glyph atlas, so it is the second that counts.
+size_t CountDrawCalls() {
+  SceneRecorder recorder;
+  std::function<size_t(const Texture*)> count = [&](const Texture* target) {
+    DrawList list;
+    recorder.Record(target, list);
+    size_t calls = list.batches.size();
+    for (const DrawList::Batch& batch : list.batches) {
+      const Texture* shown = batch.fill.texture;
+      if (shown && shown != target && shown->GetKind() == Texture::Kind::Target) calls += count(shown);
+    }
+    return calls;
+  };
+  count(nullptr);
+  return count(nullptr);
+}
+
+Options Fresh() { return Options{}; }
+
+std::filesystem::path SolutionOf(const std::string& level) {
+  const size_t split = level.rfind('_');
+  return std::filesystem::path("content/worlds") / level.substr(0, split) / level.substr(split + 1) / "solve.play";
+}
+
+void Rooms() {
+  fmt::print("{:<16} {:>6} {:>8} {:>9}\n", "room", "nodes", "sprites", "routines");
+  for (const auto& level : GameLevels()) {
+    Session session(Fresh());
+    session.Run("level " + level->levelName);
+    session.Wait(kSettleSeconds);
+    const Census census = TakeCensus();
+    fmt::print("{:<16} {:>6} {:>8} {:>9}\n", level->levelName, census.nodes, census.sprites, census.routines);
+    session.Quit();
+  }
+}
+
+void Room(const std::string& level, const std::filesystem::path& solution) {
+  {
+    Session session(Fresh());
+    session.Run("level " + level);
+    session.Wait(kSettleSeconds);
+    const Census census = TakeCensus();
+    std::vector<double> ms;
+    ms.reserve(kIdleTicks);
+    size_t allocations = 0;
+    for (int i = 0; i < kIdleTicks; ++i) {
+      const size_t before = bench::AllocationCount();
+      const Clock::time_point start = Clock::now();
+      platform::Tick();
+      ms.push_back(Milliseconds(Clock::now() - start).count());
+      allocations += bench::AllocationCount() - before;
+    }
+    session.Tick(0);
+    fmt::print(
+        "room={} nodes={} sprites={} routines={} logic_ms={:.4f} longest_ms={:.3f} draw_calls={} "
+        "idle_allocations={}\n",
+        level, census.nodes, census.sprites, census.routines, Median(ms), std::ranges::max(ms), CountDrawCalls(),
+        allocations);
+    session.Quit();
+  }
+  const double gameBefore = Time::SimulatedSeconds();
+  const Clock::time_point start = Clock::now();
+  Session session(Fresh());
+  session.Play(solution);
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  const double game = Time::SimulatedSeconds() - gameBefore;
+  fmt::print("solve game_s={:.1f} wall_s={:.2f} speed={:.0f}x\n", game, wall, game / wall);
+}
+
+long PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return static_cast<double>(resident) * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+
+void PrintLongest() {
+  for (const Tick& tick : watch.longest) {
+    fmt::print("  tick_ms={:.1f}{} {}\n", tick.ms, tick.loading ? " loading" : "", tick.where);
+  }
+}
+
+/// Plays a script as the game would run it: a frame drawn after every tick, into a window that nobody sees.
+void Campaign(const std::filesystem::path& script) {
+  Window window({.title = "bench", .size = Options{}.size, .waitForDisplay = false, .hidden = true});
+  Texture::SetDecodeAhead(true);  // as in a shown window
+  watch = {.on = true, .window = &window};
+  const Clock::time_point start = Clock::now();
+  {
+    Session session(Fresh());
+    session.Play(script);
+  }
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  fmt::print("campaign ticks={} wall_s={:.1f} longest_tick_ms={:.1f} longest_frame_ms={:.1f} peak_mb={}\n", watch.ticks,
+             wall, watch.longest.empty() ? 0 : watch.longest.front().ms, watch.longestFrameMs, PeakMegabytes());
+  PrintLongest();
+  watch = {};
+}
+
+/// Loads the first levels of the play order in turn, from the level select, and reports memory after each round.
+void Loads(int count, int round) {
+  Session session(Fresh());
+  const List<Shared<room::SingleLevel>> levels = GameLevels();
+  session.Run("level " + levels.front()->levelName);
+  round = std::min(round, levels.Count());
+  watch = {.on = true};
+  for (int load = 1; load <= count; ++load) {
+    const auto& order = room::LevelOrder::instance;
+    const int index = load % round;
+    order->SpawnLevelByIndex(index, true);
+    const Shared<room::SingleLevel> wanted = order->finalLevels[index];
+    session.WaitUntil(kLongestLoad, [&] {
+      return Finding{room::LevelManager::instance->singleLevel == wanted && !IsLoadingLevel(),
+                     "the level has not loaded"};
+    });
+    session.Wait(1);
+    if (load % round == 0) {
+      malloc_trim(0);
+      fmt::print("loads={} level={} resident_mb={:.1f} heap_mb={:.1f}\n", load, wanted->levelName, ResidentMegabytes(),
+                 HeapMegabytes());
+      std::fflush(stdout);
+    }
+  }
+  fmt::print("longest ticks over {} loads:\n", count);
+  PrintLongest();
+  watch = {};
+}
+
+int Main(int argc, char** argv) {
+  CLI::App program("Measures the game with the scripted player; see docs/speed.md.");
+  program.require_subcommand(1);
+  program.add_subcommand("rooms", "Counts what each room holds once settled")->callback(Rooms);
+  std::string level;
+  std::filesystem::path solution;
+  CLI::App* room =
+      program.add_subcommand("room", "A room's tick at rest, its draw calls, and the pace of its solution");
+  room->add_option("level", level, "As Location_01_01")->required();
+  room->add_option("--solution", solution, "Its solve.play; found in content/ when not given");
+  room->callback([&] { Room(level, solution.empty() ? SolutionOf(level) : solution); });
+  std::filesystem::path script;
+  CLI::App* campaign = program.add_subcommand("campaign", "Plays a script with a frame drawn after every tick");
+  campaign->add_option("script", script)->required()->check(CLI::ExistingFile);
+  campaign->callback([&] { Campaign(script); });
+  int count = 200, round = 50;
+  CLI::App* loads = program.add_subcommand("loads", "Loads levels one after another, watching memory");
+  loads->add_option("count", count)->capture_default_str();
+  loads->add_option("--round", round, "How many levels are loaded in turn")->capture_default_str();
+  loads->callback([&] { Loads(count, round); });
+  CLI11_PARSE(program, argc, argv);
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace drive
+
+int main(int argc, char** argv) {
+  try {
+    return drive::Main(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "bench_game: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
