@@ -40,6 +40,7 @@ void CustomSpineActions::EnableListPart(int index) {
 }
 
 void CustomSpineActions::EnableAll() {
+  Log("{}: showing every slot it changes", node().name);
   for (const std::string& name : editParts) {
     if (!hasPermanentlyDisabled || !permanentlyDisabled.Contains(name)) EnableSlot(name);
   }

@@ -79,6 +79,7 @@ REGISTER(KxSpineSkeleton) {
 }
 
 void KxSpineSkeleton::SetLoopAnimations() {
+  Log("{}: the loop of {} animations starts again", node().name, animations.Count());
   const auto again = [self = Ref(this)] {
     if (self) self->SetLoopAnimations();
   };

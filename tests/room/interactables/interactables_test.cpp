@@ -1,5 +1,6 @@
 #include "room/interactables/keypad.h"
 #include "room/touch_test.h"
+#include "toolkit/motion/kx_transform.h"
 
 namespace room {
 namespace {
@@ -70,6 +71,41 @@ TEST_F(InteractablesTest, StayingReportsAtOnceAndThenAtItsPace) {
   Move(kStart);
   RunSeconds(5);
   EXPECT_EQ(stays, 3);
+}
+
+TEST_F(InteractablesTest, AMotionDraggedBetweenMarkersStartsAtTheFirstAndKeepsToTheirBox) {
+  const Ref<Node> knob =
+      Put("knob", kStart, R"x("KxTransform": {"onMouseDown": ["@ReactionController.InvokeReaction(down)"]})x");
+  const auto motion = knob->Get<toolkit::KxTransform>();
+  motion->dragg = true;
+  motion->startPosition = Build(R"({"at": [3, 1]})", Named("Things"));
+  motion->endPosition = Build(R"({"at": [6, 3]})", Named("Things"));
+  motion->Play();
+  Press(kStart);
+  EXPECT_THAT(knob, IsAt(3, 1));
+  Move({9, 9});
+  EXPECT_THAT(knob, IsAt(6, 3));
+  Move({0, 2});
+  EXPECT_THAT(knob, IsAt(3, 2));
+  Release();
+
+  // A refused press neither jumps nor tells, but the drag still moves it.
+  motion->CanFollowCursor(false);
+  Drag({{3, 2}, {5, 2.5f}});
+  EXPECT_THAT(knob, IsAt(5, 2.5f));
+  EXPECT_THAT(reactions, ElementsAre("down"));
+}
+
+TEST_F(InteractablesTest, AFollowerStaysInsideItsBounds) {
+  const Ref<Node> bug = Put("bug", kStart, R"("KxTransform": {"followCursor": true})");
+  bug->Get<toolkit::KxTransform>()->bounds =
+      Build(R"({"at": [8, 2], "BoxCollider": {"size": [2, 2]}})", Named("Things"))->Get<BoxCollider>();
+  Press(kStart);
+  for (const auto& [finger, at] :
+       {std::pair{Vec2(8.5f, 2.5f), Vec2(8.5f, 2.5f)}, {{12, 6}, {9, 3}}, {{4, 2}, {7, 2}}}) {
+    Move(finger);
+    EXPECT_THAT(bug, IsAt(at.x, at.y)) << "finger at " << finger.x << ", " << finger.y;
+  }
 }
 
 using PathTest = TouchTest;
