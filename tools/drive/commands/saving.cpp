@@ -20,13 +20,13 @@ void OnStoredProgress(const std::string& sql) {
 
 }  // namespace
 
-COMMAND("disk", "full|free", "makes every save of progress fail as on a full disk, or work again; files are still written") {
+COMMAND("disk", "full|free", "makes saving progress fail as on a full disk, or work again; files are still written") {
   session.EnsureRunning();
   if (args.Choice<bool>({{"full", true}, {"free", false}})) {
     for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
-      OnStoredProgress(fmt::format("CREATE TRIGGER full_{0} BEFORE {0} ON prefs BEGIN SELECT RAISE(FAIL, "
-                                   "'database or disk is full'); END",
-                                   change));
+      OnStoredProgress(fmt::format(
+          "CREATE TRIGGER full_{0} BEFORE {0} ON prefs BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END",
+          change));
     }
   } else {
     OnStoredProgress("DROP TRIGGER full_INSERT; DROP TRIGGER full_UPDATE; DROP TRIGGER full_DELETE");
