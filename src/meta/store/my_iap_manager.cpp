@@ -136,6 +136,7 @@ void MyIAPManager::Receive(const Store::Transaction& transaction) {
 }
 
 void MyIAPManager::Update() {
+  CloseSaved();
   if (owed.empty() || delivering || *shell::LoadingPanel::loadingShown) return;
   delivering = true;
   PurchaseSuccessful(FindItem(owed.front().productId));
@@ -163,10 +164,18 @@ void MyIAPManager::PurchaseCredited(const PurchasableItem& item) {
 }
 
 void MyIAPManager::Close(const std::string& transactionId) {
-  Store::Get().Finish(transactionId).Then(this, [transactionId](bool closed) {
-    List<std::string> credited = Prefs::GetStringArray(kCreditedKey);
-    if (closed && credited.Remove(transactionId)) Prefs::SetStringArray(kCreditedKey, credited);
-  });
+  if (!toClose.Contains(transactionId)) toClose.push_back(transactionId);
+}
+
+/// A store that has closed a transaction never reports it again, so until the credit is saved it must stay open.
+void MyIAPManager::CloseSaved() {
+  if (toClose.empty() || !Prefs::IsSaved()) return;
+  for (const std::string& transactionId : std::exchange(toClose, {})) {
+    Store::Get().Finish(transactionId).Then(this, [transactionId](bool closed) {
+      List<std::string> credited = Prefs::GetStringArray(kCreditedKey);
+      if (closed && credited.Remove(transactionId)) Prefs::SetStringArray(kCreditedKey, credited);
+    });
+  }
 }
 
 void MyIAPManager::RestorePurchases() {

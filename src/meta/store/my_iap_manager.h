@@ -54,6 +54,7 @@ class MyIAPManager final : public Component {
   void Fail(const std::string& productId, std::string_view reason);
   void Receive(const Store::Transaction& transaction);
   void Close(const std::string& transactionId);
+  void CloseSaved();
 
   List<Shared<SpecialOfferItem>> offerInApps;  // they join the end of the catalogue
 
@@ -62,6 +63,8 @@ class MyIAPManager final : public Component {
   // Paid for and not yet credited. They go to the player one at a time, since their dialogs share one hand-over slot.
   List<Store::Transaction> owed;
   bool delivering = false;  // the first of them waits to be collected
+  // Credited, and closed at the store only once the wallet that holds them is on the disk.
+  List<std::string> toClose;
 };
 
 }  // namespace meta

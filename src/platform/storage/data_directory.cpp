@@ -49,6 +49,7 @@ class Descriptor {
 struct Claim {
   fs::path folder;
   std::unique_ptr<Descriptor> lock;
+  bool savingFailed = false;
 };
 
 Static<Claim> claim;
@@ -118,7 +119,7 @@ bool DataDirectory::Write(std::string_view name, std::string_view bytes) {
     Replace(file, draft, bytes);
     return true;
   } catch (const std::system_error& error) {
-    Announce(LogLevel::Error, fmt::format("Cannot write {}: {}.", file.string(), error.code().message()));
+    ReportSavingFailed(fmt::format("Cannot write {}: {}.", file.string(), error.code().message()));
     std::error_code ignored;
     fs::remove(draft, ignored);
     return false;
@@ -128,6 +129,14 @@ bool DataDirectory::Write(std::string_view name, std::string_view bytes) {
 bool DataDirectory::Remove(std::string_view name) {
   std::error_code ignored;
   return fs::remove(PathOf(name), ignored);
+}
+
+void DataDirectory::ReportSavingFailed(std::string_view line) {
+  if (std::exchange(claim->savingFailed, true)) {
+    LogError("{}", line);
+  } else {
+    Announce(LogLevel::Error, line);
+  }
 }
 
 }  // namespace platform

@@ -26,6 +26,10 @@ class DataDirectory {
   [[nodiscard]] static bool Write(std::string_view name, std::string_view bytes);
   /// Whether there was such a file to remove.
   static bool Remove(std::string_view name);
+
+  /// Tells the player the first time in a run that something cannot be saved; after that only the log hears of it,
+  /// so that a full disk is one message and not one for every file.
+  static void ReportSavingFailed(std::string_view line);
 };
 
 }  // namespace platform

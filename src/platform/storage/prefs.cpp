@@ -15,7 +15,6 @@ struct Store {
   PrefsDatabase::Values values;
   PrefsDatabase::Keys changed;
   std::unique_ptr<PrefsDatabase> database;
-  bool failing = false;  // a full disk is reported once, not at every tick
 };
 
 Static<Store> store;
@@ -71,6 +70,8 @@ bool Prefs::SetStringArray(std::string_view key, const List<std::string>& values
   return text.has_value();
 }
 
+bool Prefs::IsSaved() { return store->changed.empty(); }
+
 bool Prefs::Has(std::string_view key) { return store->values.contains(key); }
 
 void Prefs::Delete(std::string_view key) {
@@ -100,10 +101,8 @@ void Prefs::Commit() {
   try {
     if (store->database) store->database->Store(store->values, store->changed);
     store->changed.clear();
-    store->failing = false;
   } catch (const std::exception& error) {
-    if (!std::exchange(store->failing, true))
-      Announce(LogLevel::Error, fmt::format("Progress cannot be saved ({}); trying again.", error.what()));
+    DataDirectory::ReportSavingFailed(fmt::format("Progress cannot be saved ({}); trying again.", error.what()));
   }
 }
 

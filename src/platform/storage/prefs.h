@@ -35,6 +35,8 @@ class Prefs {
   static void Open();
   /// Writes what has changed; the tick ends with this. A failure is logged and the next call tries again.
   static void Commit();
+  /// Whether every change so far has reached the disk, or would have if there were no data directory.
+  static bool IsSaved();
   /// Commits, and forgets everything until the next Open.
   static void Close();
 };

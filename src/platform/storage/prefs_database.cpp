@@ -33,7 +33,11 @@ PrefsDatabase::Values PrefsDatabase::Load() {
     return OpenAndRead();
   } catch (const SQLite::Exception& error) {
     if (!IsDamage(error)) {
-      throw std::runtime_error(fmt::format("Cannot open the saved game {}: {}.", file.string(), error.what()));
+      // SQLite calls a disk that is too full for its log an I/O error.
+      std::error_code unknown;
+      const bool full = std::filesystem::space(file.parent_path(), unknown).available == 0;
+      const std::string reason = full ? std::make_error_code(std::errc::no_space_on_device).message() : error.what();
+      throw std::runtime_error(fmt::format("Cannot open the saved game {}: {}.", file.string(), reason));
     }
   }
   MoveAside();

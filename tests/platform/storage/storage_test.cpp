@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class StorageTest : public SceneTest {
  protected:
@@ -57,6 +58,18 @@ TEST_F(StorageTest, AFailedCommitStoresNothingAndIsTriedAgain) {
   Disk().exec("DROP TRIGGER full");
   RunTicks();
   EXPECT_EQ(KeysOnDisk(), 2);
+}
+
+TEST_F(StorageTest, SavingThatFailsIsAnnouncedOnceInARun) {
+  Disk().exec("CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'full'); END");
+  std::filesystem::create_directory(folder / "wallet.json.draft");
+  testing::internal::CaptureStderr();
+  Prefs::SetInt("coins", 1);
+  RunTicks(3);
+  EXPECT_FALSE(DataDirectory::Write("wallet.json", "{}"));
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  EXPECT_THAT(said, HasSubstr("Progress cannot be saved (full)"));
 }
 
 TEST_F(StorageTest, ADamagedStoreIsMovedAsideAndNeverOverwritten) {
