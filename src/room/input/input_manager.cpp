@@ -65,6 +65,7 @@ void InputManager::Pressed(Vec3 position) {
 
   const Hit hit = RaycastCollider2d(position);
   pressedPositionWorld = WorldPoint(position);
+  pressedPositionScreen = position;
   pressedTime = Time::Real();
   pressHitSomething = bool(hit);
 
@@ -92,9 +93,13 @@ void InputManager::Relesed(Vec3 position) {
   activeInteractableCollection = nullptr;
 }
 
+// A finger that stays put taps, even when the camera glides under it, as it does to show a hint: the press point is
+// also measured through the camera as it is at the release.
 bool InputManager::IsClick(Vec3 position, const Hit& releaseHit) const {
-  return pressHitSomething == bool(releaseHit) && Time::Real() - pressedTime < clickAllowedTime &&
-         SqrLength(WorldPoint(position) - pressedPositionWorld) < clickDelta;
+  const Vec3 releasedAt = WorldPoint(position);
+  const bool still = SqrLength(releasedAt - pressedPositionWorld) < clickDelta ||
+                     SqrLength(releasedAt - WorldPoint(pressedPositionScreen)) < clickDelta;
+  return pressHitSomething == bool(releaseHit) && Time::Real() - pressedTime < clickAllowedTime && still;
 }
 
 void InputManager::DetectShake() {

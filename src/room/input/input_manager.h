@@ -101,6 +101,7 @@ class InputManager final : public Component {
   bool inputOpen = true;
   float pressedTime = 0;
   Vec3 pressedPositionWorld{0};
+  Vec3 pressedPositionScreen{0};
   bool pressHitSomething = false;
   bool blockHolding = false;
   List<float> shakeTimes;  // when the finger last changed direction

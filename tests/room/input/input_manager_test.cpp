@@ -50,6 +50,23 @@ TEST_F(InputTest, AClickIsShortAndStillAndEndsOnWhatItBeganOn) {
   }
 }
 
+// A hint glides the camera to its target; a tap that the glide catches halfway must still count.
+TEST_F(InputTest, AStillFingerClicksWhileTheCameraGlidesUnderIt) {
+  Put("box", {5, 0}, R"("ClickEventObject": {})");
+  Node& camera = Camera::Main()->node();
+  const Vec3 home = camera.Position();
+  Press({5, 0});
+  camera.SetPosition(home + Vec3(0, 0.46f, 0));
+  Release();
+  EXPECT_EQ(puzzle->heard.back(), "click");
+
+  Press({5, 0});
+  camera.SetPosition(home);
+  Move({5, 0.46f});
+  Release();
+  EXPECT_EQ(puzzle->heard.back(), "release") << "a finger that travels does not click";
+}
+
 TEST_F(InputTest, APressBecomesAPanWhenItTravelsOrLasts) {
   const Ref<PanCounter> thing = Put("box", {5, 0}, R"("tag": "")")->Add<PanCounter>();
   InteractionController::instance->SetupInteractableCollections();
