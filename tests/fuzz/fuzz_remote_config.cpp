@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     meta::UserInventory wallet;
     wallet.LoadFromJson(text);
     room::LevelOrder::LevelsOrderList levels;
-    OverwriteFromJson(levels, text);
+    platform::OverwriteFromJson(levels, text);
     meta::PurchasableItem item;
     item.LoadFromJson(text);
     meta::SpecialOfferItem offer;
@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     meta::LiveOpsData events;
     events.LoadFromJson(text);
     services::AdUnitId unit;
-    OverwriteFromJson(unit, text);
+    platform::OverwriteFromJson(unit, text);
     services::AdPlacementSettings placement;
-    OverwriteFromJson(placement, text);
+    platform::OverwriteFromJson(placement, text);
   }
   return 0;
 }
