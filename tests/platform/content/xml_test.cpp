@@ -8,9 +8,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::Field;
 
-auto Line(std::string id, std::string text) {
-  return AllOf(Field(&XmlNode::id, id), Field(&XmlNode::text, text));
-}
+auto Line(std::string id, std::string text) { return AllOf(Field(&XmlNode::id, id), Field(&XmlNode::text, text)); }
 
 TEST(XmlTest, GivesEachLineWithItsTextUntagged) {
   const auto lines = ReadXmlChildren(
