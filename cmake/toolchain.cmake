@@ -6,6 +6,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(LATCHKEY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(LATCHKEY_FUZZ "Also build the fuzz targets of tests/fuzz, with coverage everywhere; needs LATCHKEY_SANITIZE" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -20,6 +21,12 @@ add_link_options(-fuse-ld=mold)
 if(LATCHKEY_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(LATCHKEY_FUZZ)
+  if(NOT LATCHKEY_SANITIZE)
+    message(FATAL_ERROR "The fuzz targets run under the sanitizers: cmake --preset fuzz")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

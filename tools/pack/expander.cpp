@@ -179,7 +179,8 @@ class Expander {
     };
     const Json source = Value(loops[level].source, scope);
     if (source.is_number()) {
-      for (int i = 0; i < ToNumber(source); ++i) turn(i, i);
+      const int count = ToCount(Number(std::max(0.0, std::ceil(ToNumber(source)))));
+      for (int i = 0; i < count; ++i) turn(i, i);
     } else if (source.is_object()) {
       for (const auto& member : source.items()) turn(member.value(), member.key());
     } else {

@@ -259,6 +259,12 @@ double ToNumber(const Json& value) {
   return value.get<double>();
 }
 
+int ToCount(const Json& value) {
+  const double number = ToNumber(value);
+  if (!(number >= 0 && number <= kLargestCount)) Refuse("{} is not a count from 0 to {}", value.dump(), kLargestCount);
+  return static_cast<int>(number);
+}
+
 std::string ToText(const Json& value) {
   if (value.is_null() || value.is_structured()) Refuse("{} is not text", value.dump());
   return value.is_string() ? value.get<std::string>() : value.dump();

@@ -22,8 +22,10 @@ struct Call {
 };
 
 Json Range(Call call) {
+  const double from = call.Real(0), to = call.Real(1);
+  const int count = from < to ? ToCount(Number(std::ceil(to - from))) : 0;
   Json numbers = Json::array();
-  for (double i = call.Real(0); i < call.Real(1); ++i) numbers.push_back(Number(i));
+  for (int i = 0; i < count; ++i) numbers.push_back(Number(from + i));
   return numbers;
 }
 
@@ -92,7 +94,7 @@ const std::map<std::string, Function> kFunctions = {
     {"range", {2, Range}},
     {"has", {2, Has}},
     {"keys", {1, Keys}},
-    {"pad", {2, [](Call call) { return Json(fmt::format("{:0>{}}", call.Text(0), static_cast<int>(call.Real(1)))); }}},
+    {"pad", {2, [](Call call) { return Json(fmt::format("{:0>{}}", call.Text(0), ToCount(call[1]))); }}},
     {"split", {2, SplitText}},
     {"number", {1, [](Call call) { return Number(std::stod(call.Text(0))); }}},
     {"type", {1, [](Call call) { return Json(call[0].type_name()); }}},

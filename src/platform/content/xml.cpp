@@ -5,10 +5,19 @@
 namespace platform {
 namespace {
 
+/// Walks the tree in document order without recursion, so that no depth of nesting can exhaust the stack.
 std::string InnerText(const pugi::xml_node& node) {
   std::string text = node.value();
-  for (const pugi::xml_node& child : node.children()) {
-    if (child.type() != pugi::node_comment) text += InnerText(child);
+  for (pugi::xml_node at = node.first_child(); at;) {
+    if (at.type() != pugi::node_comment) {
+      text += at.value();
+      if (at.first_child()) {
+        at = at.first_child();
+        continue;
+      }
+    }
+    while (at != node && !at.next_sibling()) at = at.parent();
+    at = at == node ? pugi::xml_node() : at.next_sibling();
   }
   return text;
 }

@@ -15,10 +15,11 @@ class LocalRemoteConfig final : public RemoteConfig {
 
   Future<ServiceStatus> CheckDependencies() override;
   Future<ServiceStatus> Fetch() override;
+  /// Keeps what a fetch gave, to be read after `Activate`; anything but a JSON object is refused and changes nothing.
+  ServiceStatus Take(const std::optional<Json>& object);
 
  private:
   std::optional<Json> ReadFile() const;
-  ServiceStatus Take(const std::optional<Json>& object);
 
   LocalService backend{"backend"}, service{"remote-config"};
   std::string source;
