@@ -21,6 +21,7 @@ struct Fill {
 
   const Texture* texture = nullptr;  // none: plain colour
   uint64_t stamp = 0;
+  bool shrunk = false;  // drawn so small that one sample a pixel would look ragged
   Effect effect = Effect::Plain;
   Stencil stencil = Stencil::Ignore;  // `Clear` wipes the marks and draws nothing
   float cutoff = 0;                   // the least alpha that marks

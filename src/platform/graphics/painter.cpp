@@ -10,6 +10,7 @@ namespace {
 using Affine = glm::mat3x2;
 
 constexpr std::array kQuadIndices = {0, 1, 2, 0, 2, 3};
+constexpr float kMostTexelsPerPixel = 2.4f * 2.4f;  // that one bilinear sample still covers
 constexpr float kPercent = 0.01f;
 constexpr float kWaveRadiansPerHeight = 10 * kTau;  // at a frequency of 1
 constexpr float kWaveReach = 0.02f;                 // of the texture's width, at an amplitude of 1
@@ -44,6 +45,15 @@ Cuts Cut(const Sprite& sprite, const Rect& rect, float borderScale, int axis) {
 }
 
 /// Judges by the first three corners.
+bool IsShrunk(const Texture* texture, std::span<const DrawList::Corner> corners) {
+  if (!texture || texture->GetKind() == Texture::Kind::Alpha || corners.size() < 3) return false;
+  const auto area = [&](Vec2 DrawList::Corner::* at) {
+    return std::abs(glm::determinant(glm::mat2(corners[1].*at - corners[0].*at, corners[2].*at - corners[0].*at)));
+  };
+  const float texels = area(&DrawList::Corner::uv) * texture->Size().x * texture->Size().y;
+  return texels > kMostTexelsPerPixel * area(&DrawList::Corner::position);
+}
+
 Fill::Mask MaskOf(const AlphaMask& mask, const Affine& worldToPixels) {
   const Rect bounds = mask.sprite.Bounds(), uv = mask.sprite.Uv();
   const Affine square = Combine(Combine(worldToPixels, Flatten(mask.node().WorldMatrix())),
@@ -185,6 +195,7 @@ void Painter::Commit(const Texture* texture, size_t first, std::span<const int> 
   }
   fill.texture = cover ? cover : texture;
   fill.stamp = fill.texture ? fill.texture->Stamp() : 0;
+  fill.shrunk = IsShrunk(fill.texture, corners);
   const bool nothingToBlur = !fill.texture && fill.blur != Vec2(0);
   if (!shows || nothingToBlur || !box.Overlaps(visible)) return list.corners.resize(first);
 

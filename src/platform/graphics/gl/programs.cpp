@@ -5,9 +5,20 @@
 namespace platform::gl {
 namespace {
 
-enum Feature : unsigned { kColorTexture, kAlphaTexture, kGrey, kWave, kField, kCutoff, kSoftClip, kMask, kBlur };
+enum Feature : unsigned {
+  kColorTexture,
+  kAlphaTexture,
+  kGrey,
+  kWave,
+  kField,
+  kCutoff,
+  kSoftClip,
+  kMask,
+  kBlur,
+  kShrunk
+};
 constexpr std::array kFeatureNames = {"COLOR_TEXTURE", "ALPHA_TEXTURE", "GREY", "WAVE", "FIELD",
-                                      "CUTOFF",        "SOFT_CLIP",     "MASK", "BLUR"};
+                                      "CUTOFF",        "SOFT_CLIP",     "MASK", "BLUR", "SHRUNK"};
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 cornerPosition;
@@ -50,14 +61,11 @@ vec4 Sample() {
     sum += (texture(picture, at + blurStep * float(i)) + texture(picture, at - blurStep * float(i))) * weights[i];
   }
   return sum;
+#elif SHRUNK
+  vec2 a = (dFdx(uv) + dFdy(uv)) * 0.25, b = (dFdx(uv) - dFdy(uv)) * 0.25;
+  return (texture(picture, at + a) + texture(picture, at - a) + texture(picture, at + b) + texture(picture, at - b)) * 0.25;
 #elif COLOR_TEXTURE
-  // Drawn so small that one bilinear sample would look ragged (over 2.4 by 2.4 texels a pixel), it takes four. Decided
-  // here, not per sprite, so that large and small sprites of one atlas still share a draw call.
-  vec2 dx = dFdx(uv), dy = dFdy(uv), texels = vec2(textureSize(picture, 0));
-  if (abs(dx.x * dy.y - dx.y * dy.x) * texels.x * texels.y <= 5.76) return textureGrad(picture, at, dx, dy);
-  vec2 a = (dx + dy) * 0.25, b = (dx - dy) * 0.25;
-  return (textureGrad(picture, at + a, dx, dy) + textureGrad(picture, at - a, dx, dy) +
-          textureGrad(picture, at + b, dx, dy) + textureGrad(picture, at - b, dx, dy)) * 0.25;
+  return texture(picture, at);
 #elif ALPHA_TEXTURE
   return texture(picture, at).rrrr;
 #else
@@ -97,7 +105,8 @@ unsigned FeaturesOf(const Fill& fill) {
   return (fill.texture && !oneByte) << kColorTexture | oneByte << kAlphaTexture |
          (fill.effect == Fill::Effect::Grey) << kGrey | (fill.effect == Fill::Effect::Wave) << kWave |
          (fill.effect == Fill::Effect::DistanceField) << kField | marks << kCutoff |
-         (fill.clip && fill.clipSoftness != glm::vec2(0)) << kSoftClip | (fill.mask.texture != nullptr) << kMask;
+         (fill.clip && fill.clipSoftness != glm::vec2(0)) << kSoftClip | (fill.mask.texture != nullptr) << kMask |
+         fill.shrunk << kShrunk;
 }
 
 void Attach(GLuint program, GLenum stage, unsigned features, const char* body) {
