@@ -70,17 +70,22 @@ struct Window::Parts {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
   gl::Compositor compositor;
+  bool hidden;
+  Window* replaced;  // the one that was open before, which takes over again when this closes
 };
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
   SDL_GL_SetSwapInterval(options.waitForDisplay ? 1 : 0);
   Texture::SetDecodeAhead(!options.hidden);
-  openWindow = this;
+  parts->hidden = options.hidden;
+  parts->replaced = std::exchange(openWindow, this);
 }
 
 Window::~Window() {
-  Texture::SetDecodeAhead(false);
-  openWindow = nullptr;
+  openWindow = parts->replaced;
+  parts.reset();
+  Texture::SetDecodeAhead(openWindow && !openWindow->parts->hidden);
+  if (openWindow) SDL_GL_MakeCurrent(openWindow->parts->window.get(), openWindow->parts->context.get());
 }
 
 void Window::ApplySize() {
