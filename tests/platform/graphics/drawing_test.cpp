@@ -247,8 +247,7 @@ TEST_F(DrawingTest, WindowFreesThePicturesOfWhatIsGone) {
     List<Ref<SpriteRenderer>> shown;
     for (int i = 0; i < 8; ++i) {
       shown.push_back(Square(kWhite, {i - 4.f, 0, 0}));
-      shown.back()->sprite =
-          Sprite({.texture = Texture::FromBitmap(Bitmap(Pixels(1024), Rgba(255))), .size = Vec2(1)});
+      shown.back()->sprite = Sprite({.texture = Texture::FromBitmap(Bitmap(Pixels(1024), Rgba(255))), .size = Vec2(1)});
     }
     for (int frame = 0; frame < 3; ++frame) {
       for (const auto& square : shown) square->node().Rotate(10);
