@@ -1,6 +1,7 @@
 #include "platform/graphics/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -11,6 +12,10 @@ namespace platform {
 namespace {
 
 constexpr Pixels kSmallestWindow{320, 180};
+/// Decoded pictures and the driver's copies of them are megabytes each. Blocks this large get pages of their own, which
+/// go back to the system when freed; left to itself the allocator raises this bound as they come and go, and keeps
+/// them in the arenas of the threads that decoded them, so that the process grows though the game holds no more.
+constexpr int kLargeBlock = 1 << 20;
 
 Window* openWindow = nullptr;
 
@@ -75,6 +80,7 @@ struct Window::Parts {
 };
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   SDL_GL_SetSwapInterval(options.waitForDisplay ? 1 : 0);
   Texture::SetDecodeAhead(!options.hidden);
   parts->hidden = options.hidden;
