@@ -9,6 +9,7 @@ namespace platform {
 namespace {
 
 bool decodeAhead = false;
+std::atomic<int> liveCount = 0;
 
 uint64_t NextStamp() {
   static std::atomic<uint64_t> last = 0;
@@ -42,9 +43,11 @@ struct Texture::Source {
 };
 
 Texture::Texture(Kind kind, Pixels size)
-    : kind(kind), size(glm::max(size, 1)), stamp(NextStamp()), source(std::make_unique<Source>()) {}
+    : kind(kind), size(glm::max(size, 1)), stamp(NextStamp()), source(std::make_unique<Source>()) {
+  ++liveCount;
+}
 
-Texture::~Texture() = default;
+Texture::~Texture() { --liveCount; }
 
 TexturePtr Texture::FromBitmap(Bitmap bitmap) {
   TexturePtr texture(new Texture(Kind::Color, bitmap.size));
@@ -93,5 +96,7 @@ Bitmap Texture::TakePremultiplied() const {
 }
 
 void Texture::SetDecodeAhead(bool ahead) { decodeAhead = ahead; }
+
+int Texture::LiveCount() { return liveCount; }
 
 }  // namespace platform

@@ -49,6 +49,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::span<const uint8_t> AlphaRows() const { return alphaRows; }
   /// Whether `FromFile` starts decoding at once.
   static void SetDecodeAhead(bool ahead);
+  /// How many textures exist.
+  static int LiveCount();
 
  private:
   struct Source;

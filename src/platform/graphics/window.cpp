@@ -1,6 +1,7 @@
 #include "platform/graphics/window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <fstream>
 
@@ -11,6 +12,10 @@ namespace platform {
 namespace {
 
 constexpr Pixels kSmallestWindow{320, 180};
+/// Decoded pictures and the driver's copies of them are megabytes each. Blocks this large get pages of their own, which
+/// go back to the system when freed; left to itself the allocator raises this bound as they come and go, and keeps
+/// them in the arenas of the threads that decoded them, so that the process grows though the game holds no more.
+constexpr int kLargeBlock = 1 << 20;
 
 Window* openWindow = nullptr;
 
@@ -70,17 +75,23 @@ struct Window::Parts {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
   gl::Compositor compositor;
+  bool hidden;
+  Window* replaced;  // the one that was open before, which takes over again when this closes
 };
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   SDL_GL_SetSwapInterval(options.waitForDisplay ? 1 : 0);
   Texture::SetDecodeAhead(!options.hidden);
-  openWindow = this;
+  parts->hidden = options.hidden;
+  parts->replaced = std::exchange(openWindow, this);
 }
 
 Window::~Window() {
-  Texture::SetDecodeAhead(false);
-  openWindow = nullptr;
+  openWindow = parts->replaced;
+  parts.reset();
+  Texture::SetDecodeAhead(openWindow && !openWindow->parts->hidden);
+  if (openWindow) SDL_GL_MakeCurrent(openWindow->parts->window.get(), openWindow->parts->context.get());
 }
 
 void Window::ApplySize() {

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-/// The game's resizable window. There is one at a time; it may outlast a launch.
+/// The game's resizable window. One is drawn into at a time: one opened meanwhile takes over until it closes. It may
+/// outlast a launch.
 class Window {
  public:
   struct Options {

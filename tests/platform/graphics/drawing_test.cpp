@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "platform/content/documents.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/line_renderer.h"
@@ -231,6 +233,38 @@ TEST_F(DrawingTest, AtlasLivesAsLongAsItsSprites) {
   Destroy(node);
   RunTicks();
   EXPECT_TRUE(page.expired());
+}
+
+// A frame that nobody sees is not swapped onto a display, and a driver that is not told to get on with its work keeps
+// every texture that its queued drawing uses, deleted or not.
+TEST_F(DrawingTest, WindowFreesThePicturesOfWhatIsGone) {
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  const auto heapBytes = [] {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+  };
+  const auto showAndRelease = [&] {
+    List<Ref<SpriteRenderer>> shown;
+    for (int i = 0; i < 8; ++i) {
+      shown.push_back(Square(kWhite, {i - 4.f, 0, 0}));
+      shown.back()->sprite = Sprite({.texture = Texture::FromBitmap(Bitmap(Pixels(512), Rgba(255))), .size = Vec2(1)});
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+      for (const auto& square : shown) square->node().Rotate(10);
+      RunTicks();
+      EXPECT_TRUE(window.Present());
+    }
+    for (const auto& square : shown) Destroy(square->node());
+    RunTicks();
+    window.Present();
+  };
+  showAndRelease();
+  const int before = Texture::LiveCount();
+  const double heapBefore = heapBytes();
+  for (int i = 0; i < 20; ++i) showAndRelease();
+  EXPECT_EQ(Texture::LiveCount(), before);
+  // The driver may still be drawing the last few; it frees them when it is done.
+  EXPECT_LT(heapBytes() - heapBefore, 24 << 20) << "160 pictures of 1 MB each were released";
 }
 
 TEST(Png, KeepsStraightAlphaAndRefusesDamage) {

@@ -181,7 +181,11 @@ double ResidentMegabytes() {
   return static_cast<double>(resident) * sysconf(_SC_PAGESIZE) / (1 << 20);
 }
 
-double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1 << 20); }
+/// What is allocated, with the large blocks that have pages of their own.
+double HeapMegabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
 
 void PrintLongest() {
   for (const Tick& tick : watch.longest) {
@@ -206,13 +210,20 @@ void Campaign(const std::filesystem::path& script) {
   watch = {};
 }
 
-/// Loads the first levels of the play order in turn, from the level select, and reports memory after each round.
-void Loads(int count, int round) {
+/// Loads the first levels of the play order in turn, from the level select, and reports memory after each round or
+/// every so many loads; drawn, it presents a frame after every tick as `Campaign` does.
+void Loads(int count, int round, int every, bool drawn) {
+  std::optional<Window> window;
+  if (drawn) {
+    window.emplace(Window::Options{.title = "bench", .size = Options{}.size, .waitForDisplay = false, .hidden = true});
+    Texture::SetDecodeAhead(true);  // as in a shown window
+  }
   Session session(Fresh());
   const List<Shared<room::SingleLevel>> levels = GameLevels();
   session.Run("level " + levels.front()->levelName);
   round = std::min(round, levels.Count());
-  watch = {.on = true};
+  if (every <= 0) every = round;
+  watch = {.on = true, .window = window ? &*window : nullptr};
   for (int load = 1; load <= count; ++load) {
     const auto& order = room::LevelOrder::instance;
     const int index = load % round;
@@ -223,10 +234,10 @@ void Loads(int count, int round) {
                      "the level has not loaded"};
     });
     session.Wait(1);
-    if (load % round == 0) {
+    if (load % every == 0) {
       malloc_trim(0);
-      fmt::print("loads={} level={} resident_mb={:.1f} heap_mb={:.1f}\n", load, wanted->levelName, ResidentMegabytes(),
-                 HeapMegabytes());
+      fmt::print("loads={} level={} resident_mb={:.1f} peak_mb={} heap_mb={:.1f} textures={}\n", load,
+                 wanted->levelName, ResidentMegabytes(), PeakMegabytes(), HeapMegabytes(), Texture::LiveCount());
       std::fflush(stdout);
     }
   }
@@ -254,7 +265,11 @@ int Main(int argc, char** argv) {
   CLI::App* loads = program.add_subcommand("loads", "Loads levels one after another, watching memory");
   loads->add_option("count", count)->capture_default_str();
   loads->add_option("--round", round, "How many levels are loaded in turn")->capture_default_str();
-  loads->callback([&] { Loads(count, round); });
+  int every = 0;
+  loads->add_option("--every", every, "Reports memory every so many loads; by default after each round");
+  bool drawn = false;
+  loads->add_flag("--drawn", drawn, "Draws a frame after every tick, into a window that nobody sees");
+  loads->callback([&] { Loads(count, round, every, drawn); });
   CLI11_PARSE(program, argc, argv);
   return EXIT_SUCCESS;
 }

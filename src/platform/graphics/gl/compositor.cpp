@@ -1,5 +1,7 @@
 #include "platform/graphics/gl/compositor.h"
 
+#include <GLES3/gl3.h>
+
 namespace platform::gl {
 
 void Compositor::BeginFrame() {
@@ -39,7 +41,11 @@ bool Compositor::Refresh(const Texture* target, Pass& pass) {
 
 bool Compositor::DrawIfChanged() {
   BeginFrame();
-  return Refresh(nullptr, screen);
+  if (!Refresh(nullptr, screen)) return false;
+  // A window that is not shown does not hand its frames to the driver on the swap, and a software driver keeps every
+  // texture that the queued drawing uses, deleted or not, until they are: the pictures of each level left would stay.
+  glFlush();
+  return true;
 }
 
 Bitmap Compositor::Capture() {
