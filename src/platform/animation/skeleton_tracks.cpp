@@ -4,6 +4,53 @@
 #include "platform/core/log.h"
 
 namespace platform {
+namespace {
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLATFORM_ENTRIES_UNPOOLED
+#endif
+#endif
+
+/// Entries come and go with every animation that is played or queued, so their blocks are kept, by each thread, and
+/// reused. Under the address sanitizer each is its own allocation, so that a use after the end is still caught.
+template <typename T>
+struct Recycling {
+  using value_type = T;
+
+  Recycling() = default;
+  template <typename U>
+  explicit(false) Recycling(const Recycling<U>& /*other*/) {}
+  template <typename U>
+  bool operator==(const Recycling<U>& /*other*/) const {
+    return true;
+  }
+
+  T* allocate(size_t count) {
+#ifndef PLATFORM_ENTRIES_UNPOOLED
+    static_assert(sizeof(T) >= sizeof(Spare) && alignof(T) >= alignof(Spare));
+    if (count == 1 && spare) return static_cast<T*>(static_cast<void*>(std::exchange(spare, spare->next)));
+#endif
+    return std::allocator<T>().allocate(count);
+  }
+
+  void deallocate(T* block, size_t count) noexcept {
+#ifndef PLATFORM_ENTRIES_UNPOOLED
+    if (count == 1) {
+      spare = ::new (static_cast<void*>(block)) Spare{spare};
+      return;
+    }
+#endif
+    std::allocator<T>().deallocate(block, count);
+  }
+
+  struct Spare {
+    Spare* next;
+  };
+  static inline thread_local Spare* spare = nullptr;
+};
+
+}  // namespace
 
 SkeletonTracks::Entry* SkeletonTracks::Play(int track, std::string_view animation, bool loop) {
   const std::shared_ptr<Entry> entry = MakeEntry(animation, loop, 0);
@@ -46,13 +93,25 @@ void SkeletonTracks::Apply(Skeleton& skeleton) {
     }
     MixInto(skeleton);
   }
-  for (const auto& deliver : std::exchange(due, {})) deliver();
+  if (due.empty()) return;
+  // Delivered from a list of its own, as a listener may change the tracks; its room is kept for the next ones.
+  List<Due> delivering;
+  delivering.swap(due);
+  for (const Due& each : delivering) {
+    if (each.cue) {
+      onEvent.Raise(each.cue->name);
+    } else {
+      each.ended->onComplete.Raise();
+    }
+  }
+  delivering.clear();
+  if (due.empty()) due.swap(delivering);
 }
 
 std::shared_ptr<SkeletonTracks::Entry> SkeletonTracks::MakeEntry(std::string_view animation, bool loop,
                                                                  float delay) const {
   if (const Rig::Animation* found = rig->FindAnimation(animation))
-    return std::make_shared<Entry>(Entry{found, loop, delay});
+    return std::allocate_shared<Entry>(Recycling<Entry>(), Entry{found, loop, delay});
   LogWarning("The rig has no animation \"{}\"", animation);
   return nullptr;
 }
@@ -95,9 +154,9 @@ void SkeletonTracks::Pass(Track& track, float from, float to) {
   for (int round = repeats ? static_cast<int>(from / duration) : 0; round <= lastRound; ++round) {
     const float start = static_cast<float>(round) * duration;
     for (const Rig::Animation::Cue& cue : entry->animation->cues) {
-      if (isPassed(start + cue.time)) due.push_back([this, &cue] { onEvent.Raise(cue.name); });
+      if (isPassed(start + cue.time)) due.push_back({.cue = &cue});
     }
-    if (isPassed(start + duration)) due.push_back([entry] { entry->onComplete.Raise(); });
+    if (isPassed(start + duration)) due.push_back({.ended = entry});
   }
   const float end = repeats ? static_cast<float>(lastRound) * duration : duration;
   if (repeats ? lastRound > 0 && isPassed(end) : to + kTimeTolerance >= end) track.currentHasEnded = true;

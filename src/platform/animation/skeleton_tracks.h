@@ -58,9 +58,15 @@ class SkeletonTracks {
   void Pass(Track& track, float from, float to);
   void MixInto(Skeleton& skeleton) const;
 
+  /// A keyed event that has been passed, or else the end of an entry.
+  struct Due {
+    const Rig::Animation::Cue* cue = nullptr;
+    std::shared_ptr<Entry> ended;
+  };
+
   Shared<Rig> rig;
   std::array<Track, 2> tracks;
-  List<std::function<void()>> due;
+  List<Due> due;
   List<Skeleton::Bone> mixFrom;
   float mixLeft = 0;
   bool mixBegins = false;

@@ -15,6 +15,7 @@ using namespace room;
 Ref<ReactionController> listenedTo;
 /// Since the room was loaded.
 Static<List<std::string>> reactions;
+constexpr size_t kReactionsReserved = 1024;
 
 }  // namespace
 
@@ -43,6 +44,8 @@ OBSTACLE() {
 AFTER_TICK() {
   if (!ReactionController::instance || ReactionController::instance == listenedTo) return;
   listenedTo = ReactionController::instance;
+  // Room enough that a room at rest, whose character broadcasts as it idles, allocates nothing here.
+  reactions->reserve(kReactionsReserved);
   listenedTo->hint.Add([](const std::string& id, CompletionType type) {
     if (type == CompletionType::BeforeHint) return;  // a step that is hinted at has not happened
     if (id == kLevelLoaded) reactions->clear();
