@@ -21,7 +21,7 @@ struct Fill {
 
   const Texture* texture = nullptr;  // none: plain colour
   uint64_t stamp = 0;
-  bool shrunk = false;  // drawn so small that one sample a pixel would look ragged
+  bool shrunk = false;  // some of its corners are `shrunk`
   Effect effect = Effect::Plain;
   Stencil stencil = Stencil::Ignore;  // `Clear` wipes the marks and draws nothing
   float cutoff = 0;                   // the least alpha that marks
@@ -39,7 +39,8 @@ struct DrawList {
   struct Corner {
     glm::vec2 position;
     glm::vec2 uv;
-    Rgba color;  // premultiplied; alpha 0 adds light
+    Rgba color;           // premultiplied; alpha 0 adds light
+    bool shrunk = false;  // drawn so small that one sample a pixel would look ragged; the same on all of a triangle
     bool operator==(const Corner&) const = default;
   };
 

@@ -195,13 +195,18 @@ void Painter::Commit(const Texture* texture, size_t first, std::span<const int> 
   }
   fill.texture = cover ? cover : texture;
   fill.stamp = fill.texture ? fill.texture->Stamp() : 0;
-  fill.shrunk = IsShrunk(fill.texture, corners);
+  const bool shrunk = IsShrunk(fill.texture, corners);
   const bool nothingToBlur = !fill.texture && fill.blur != Vec2(0);
   if (!shows || nothingToBlur || !box.Overlaps(visible)) return list.corners.resize(first);
 
+  // The filter goes with the corners, so sprites drawn small and large share a batch.
+  for (DrawList::Corner& corner : corners) corner.shrunk = shrunk;
+  fill.shrunk = !list.batches.empty() && list.batches.back().fill.shrunk;
   if (list.batches.empty() || list.batches.back().fill != fill) {
+    fill.shrunk = false;
     list.batches.push_back({.fill = fill, .first = static_cast<uint32_t>(list.indices.size())});
   }
+  list.batches.back().fill.shrunk |= shrunk;
   for (const int index : indices) list.indices.push_back(first + index);
   list.batches.back().count += indices.size();
 }

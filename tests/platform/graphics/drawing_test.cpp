@@ -92,8 +92,15 @@ TEST_F(DrawingTest, SpriteIsUprightFlipsAndKeepsItsBorder) {
 TEST_F(DrawingTest, ThinLinesSurviveShrinking) {
   Bitmap stripes(Pixels(80), {0, 0, 0, 255});
   for (size_t i = 0; i < stripes.pixels.size(); i += 4) stripes.pixels[i] = Rgba(255);
-  Square(kWhite)->sprite = Sprite({.texture = Texture::FromBitmap(stripes), .size = Vec2(2)});
-  EXPECT_THAT(ColorAt(0, 0), Is(kWhite * 0.25f));
+  const TexturePtr texture = Texture::FromBitmap(stripes);
+  Square(kWhite, {-6, 0, 0})->sprite = Sprite({.texture = texture, .size = Vec2(2)});
+  Square(kWhite, {3, 0, 0})->sprite = Sprite({.texture = texture, .size = Vec2(8)});  // a texel a pixel
+  DrawList list;
+  SceneRecorder().Record(nullptr, list);
+  EXPECT_EQ(list.batches.size(), 1u);
+  EXPECT_THAT(ColorAt(-6, 0), Is(kWhite * 0.25f));
+  EXPECT_THAT(ColorAt(1, 0), Is(kWhite));
+  EXPECT_THAT(ColorAt(1.1f, 0), Is(kBlack));
 }
 
 TEST_F(DrawingTest, MaterialsBlendOverWhatIsBehind) {

@@ -113,7 +113,8 @@ GraphicsDevice::GraphicsDevice() {
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), Offset(offsetof(Corner, position)));
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Corner), Offset(offsetof(Corner, uv)));
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Corner), Offset(offsetof(Corner, color)));
-  for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(3, 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Corner), Offset(offsetof(Corner, shrunk)));
+  for (const GLuint attribute : {0, 1, 2, 3}) glEnableVertexAttribArray(attribute);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

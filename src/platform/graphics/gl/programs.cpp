@@ -28,8 +28,15 @@ uniform vec4 toDevice;
 out vec2 position;
 out vec2 uv;
 out vec4 tint;
+#if SHRUNK
+layout(location = 3) in float cornerShrunk;
+flat out float shrunk;
+#endif
 
 void main() {
+#if SHRUNK
+  shrunk = cornerShrunk;
+#endif
   position = cornerPosition;
   uv = cornerUv;
   tint = cornerColor;
@@ -47,6 +54,9 @@ uniform mat3x2 toUnitSquare;
 in vec2 position;
 in vec2 uv;
 in vec4 tint;
+#if SHRUNK
+flat in float shrunk;
+#endif
 out vec4 result;
 
 vec4 Sample() {
@@ -62,7 +72,9 @@ vec4 Sample() {
   }
   return sum;
 #elif SHRUNK
+  // Only some triangles of the batch are drawn small; the choice is the same across each, so the derivatives hold.
   vec2 a = (dFdx(uv) + dFdy(uv)) * 0.25, b = (dFdx(uv) - dFdy(uv)) * 0.25;
+  if (shrunk < 0.5) return texture(picture, at);
   return (texture(picture, at + a) + texture(picture, at - a) + texture(picture, at + b) + texture(picture, at - b)) * 0.25;
 #elif COLOR_TEXTURE
   return texture(picture, at);
