@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/core/time.h"
+#include "program.h"
 #include "session.h"
 
 namespace drive {
@@ -110,11 +111,4 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace drive
 
-int main(int argc, char** argv) {
-  try {
-    return drive::Main(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
-    return EXIT_FAILURE;
-  }
-}
+int main(int argc, char** argv) { return drive::RunReportingErrors("", drive::Main, argc, argv); }

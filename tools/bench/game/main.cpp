@@ -16,6 +16,7 @@
 #include "platform/graphics/window.h"
 #include "platform/loop.h"
 #include "platform/scene/routine.h"
+#include "program.h"
 #include "room/levels/level_order.h"
 #include "session.h"
 
@@ -277,11 +278,4 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace drive
 
-int main(int argc, char** argv) {
-  try {
-    return drive::Main(argc, argv);
-  } catch (const std::exception& error) {
-    fmt::print(stderr, "bench_game: {}\n", error.what());
-    return EXIT_FAILURE;
-  }
-}
+int main(int argc, char** argv) { return drive::RunReportingErrors("bench_game: ", drive::Main, argc, argv); }
