@@ -19,6 +19,11 @@ REGISTER(ParticleSystem) {
   type.Require("the duration must be above 0", [](const ParticleSystem& system) { return system.duration > 0; });
 }
 
+void ParticleSystem::CollectTextures(std::vector<TexturePtr>& textures) const {
+  Renderer::CollectTextures(textures);
+  if (sprite) textures.push_back(sprite.GetTexture());
+}
+
 void ParticleSystem::Draw(Painter& painter) const {
   for (const Particle& particle : particles) {
     const float life = particle.age / particle.lifetime;

@@ -35,6 +35,7 @@ class ParticleSystem final : public Renderer, private Animated {
 
   void OnEnable() override;
   void OnDisable() override;
+  void CollectTextures(std::vector<TexturePtr>& textures) const override;
   void Animate(float seconds) override;
   float Pick(Vec2 range);
 

@@ -51,6 +51,18 @@ void SkeletonPlayer::Draw(Painter& painter) const {
   if (built) built->skeleton.Draw(painter, color);
 }
 
+void SkeletonPlayer::CollectTextures(std::vector<TexturePtr>& textures) const {
+  Renderer::CollectTextures(textures);
+  if (!rig) return;
+  for (const Rig::Slot& slot : rig->slots) {
+    for (const Rig::Attachment& attachment : slot.attachments) {
+      if (attachment.sprite && std::ranges::find(textures, attachment.sprite.GetTexture()) == textures.end()) {
+        textures.push_back(attachment.sprite.GetTexture());
+      }
+    }
+  }
+}
+
 void SkeletonPlayer::OnEnable() {
   Renderer::OnEnable();
   SetAnimating(*this, true);

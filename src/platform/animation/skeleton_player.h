@@ -42,6 +42,7 @@ class SkeletonPlayer : public Renderer, private Animated {
   void Awake() override { Initialize(); }
   void OnEnable() override;
   void OnDisable() override;
+  void CollectTextures(std::vector<TexturePtr>& textures) const override;
   /// Whether building starts `animationName`.
   virtual bool PlaysUnasked() const { return true; }
   /// The pose is set and not yet drawn.

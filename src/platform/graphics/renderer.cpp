@@ -14,6 +14,30 @@ REGISTER(Renderer) { FIELDS(sortingLayer, sortingOrder, maskInteraction, materia
 REGISTER(SortingGroup) { FIELDS(sortingLayer, sortingOrder); }
 
 ActiveList<Renderer>& Renderer::Enabled() { return *renderers; }
+
+void Renderer::OnEnable() {
+  Enabled().Add(*this);
+  HoldTextures();
+}
+
+void Renderer::OnDisable() {
+  Enabled().Remove(*this);
+  ReleaseTextures();
+}
+
+void Renderer::CollectTextures(std::vector<TexturePtr>& textures) const {
+  if (material && material->texture) textures.push_back(material->texture);
+}
+
+void Renderer::HoldTextures() {
+  CollectTextures(held);
+  for (const TexturePtr& texture : held) texture->Hold();
+}
+
+void Renderer::ReleaseTextures() {
+  for (const TexturePtr& texture : held) texture->Release();
+  held.clear();
+}
 ActiveList<SortingGroup>& SortingGroup::Enabled() { return *groups; }
 
 SortingLayer ZoomZoneLayer(int position) {

@@ -18,7 +18,7 @@ SortingLayer ZoomZoneLayer(int position);
 /// How a renderer is cut by the `SpriteMask`s that reach it.
 enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 
-/// The base of every component that draws. It is drawn while it is enabled.
+/// The base of every component that draws. It is drawn while it is enabled, and holds the textures that it shows then.
 /// A subclass that overrides `OnEnable` or `OnDisable` must call these.
 class Renderer : public Component {
  public:
@@ -47,8 +47,15 @@ class Renderer : public Component {
   std::optional<CanvasPlace> onCanvas;
 
  protected:
-  void OnEnable() override { Enabled().Add(*this); }
-  void OnDisable() override { Enabled().Remove(*this); }
+  void OnEnable() override;
+  void OnDisable() override;
+  /// Adds the textures that it would draw now, so that they are ready to be drawn. Subclasses add theirs to these.
+  virtual void CollectTextures(std::vector<TexturePtr>& textures) const;
+  void HoldTextures();
+  void ReleaseTextures();
+
+ private:
+  std::vector<TexturePtr> held;
 };
 
 /// Sorts the renderers on and below its node among themselves, and draws them together at its own place in the order.

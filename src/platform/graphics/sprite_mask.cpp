@@ -18,6 +18,20 @@ ActiveList<SpriteMask>& SpriteMask::Enabled() {
   return *masks;
 }
 
+void SpriteMask::OnEnable() {
+  Enabled().Add(*this);
+  HoldTextures();
+}
+
+void SpriteMask::OnDisable() {
+  Enabled().Remove(*this);
+  ReleaseTextures();
+}
+
+void SpriteMask::CollectTextures(std::vector<TexturePtr>& textures) const {
+  if (sprite) textures.push_back(sprite.GetTexture());
+}
+
 void SpriteMask::Draw(Painter& painter) const { painter.Draw(sprite); }
 
 bool SpriteMask::Reaches(SortingLayer layer, int order) const {

@@ -27,8 +27,9 @@ class SpriteMask final : public Renderer {
   int frontSortingOrder = std::numeric_limits<int>::max();
 
  private:
-  void OnEnable() override { Enabled().Add(*this); }
-  void OnDisable() override { Enabled().Remove(*this); }
+  void OnEnable() override;
+  void OnDisable() override;
+  void CollectTextures(std::vector<TexturePtr>& textures) const override;
 };
 
 /// A soft mask: while it is enabled, its sprite's alpha multiplies all that is drawn with the materials put under it.

@@ -13,6 +13,11 @@ REGISTER(SpriteRenderer) {
 // A flipped axis runs backwards.
 Rect SpriteRenderer::LocalRect() const { return sprite.BoundsAt(Size() * Vec2(flipX ? -1 : 1, flipY ? -1 : 1)); }
 
+void SpriteRenderer::CollectTextures(std::vector<TexturePtr>& textures) const {
+  Renderer::CollectTextures(textures);
+  if (sprite) textures.push_back(sprite.GetTexture());
+}
+
 void SpriteRenderer::Draw(Painter& painter) const {
   if (sprite) painter.Stretch(sprite, LocalRect(), color);
 }

@@ -26,6 +26,7 @@ class SpriteRenderer final : public Renderer {
 
  private:
   Rect LocalRect() const;
+  void CollectTextures(std::vector<TexturePtr>& textures) const override;
 };
 
 }  // namespace platform

@@ -5,11 +5,19 @@
 #include <future>
 #include <sstream>
 
+#include "platform/core/static.h"
+
 namespace platform {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 bool decodeAhead = false;
 std::atomic<int> liveCount = 0;
+/// Textures that were being decoded ahead when last looked at.
+Static<std::vector<std::weak_ptr<const Texture>>> decodedAhead;
+/// Decoding that was given up, kept until it ends, since waiting for it would hold up the frame.
+Static<std::vector<std::future<Bitmap>>> givenUp;
 
 uint64_t NextStamp() {
   static std::atomic<uint64_t> last = 0;
@@ -47,7 +55,10 @@ Texture::Texture(Kind kind, Pixels size)
   ++liveCount;
 }
 
-Texture::~Texture() { --liveCount; }
+Texture::~Texture() {
+  --liveCount;
+  if (source && source->decoding.valid()) givenUp->push_back(std::move(source->decoding));
+}
 
 TexturePtr Texture::FromBitmap(Bitmap bitmap) {
   TexturePtr texture(new Texture(Kind::Color, bitmap.size));
@@ -62,9 +73,6 @@ TexturePtr Texture::FromPng(std::string_view bytes) {
 
 TexturePtr Texture::FromFile(std::filesystem::path file, Pixels size) {
   TexturePtr texture(new Texture(Kind::Color, size));
-  if (decodeAhead) {
-    texture->source->decoding = std::async(std::launch::async, [file] { return Premultiplied(ReadPng(file)); });
-  }
   texture->source->file = std::move(file);
   return texture;
 }
@@ -91,11 +99,45 @@ void Texture::Write(Pixels topLeft, Pixels blockSize, std::span<const uint8_t> r
 
 Bitmap Texture::ToBitmap() const { return source->file.empty() ? source->bitmap : ReadPng(source->file); }
 
+void Texture::Hold() const {
+  if (holders++ == 0) DecodeAhead();
+}
+
+void Texture::Release() const {
+  if (--holders == 0) lastHeld = Clock::now();
+}
+
+void Texture::DecodeAhead() const {
+  if (!decodeAhead || onDevice || source->file.empty() || source->decoding.valid()) return;
+  source->decoding = std::async(std::launch::async, [file = source->file] { return Premultiplied(ReadPng(file)); });
+  decodedAhead->push_back(weak_from_this());
+}
+
 Bitmap Texture::TakePremultiplied() const {
+  onDevice = true;
   return source->decoding.valid() ? source->decoding.get() : Premultiplied(ToBitmap());
 }
 
+bool Texture::CanBeLetGo() const { return kind == Kind::Color && !source->file.empty() && holders == 0; }
+
+void Texture::LetGo() const { onDevice = false; }
+
 void Texture::SetDecodeAhead(bool ahead) { decodeAhead = ahead; }
+
+void Texture::SweepDecoded() {
+  using namespace std::chrono_literals;
+  std::erase_if(*givenUp, [](const std::future<Bitmap>& decoding) {
+    return decoding.wait_for(0s) == std::future_status::ready;
+  });
+  const Clock::time_point now = Clock::now();
+  std::erase_if(*decodedAhead, [&](const std::weak_ptr<const Texture>& entry) {
+    const std::shared_ptr<const Texture> texture = entry.lock();
+    if (!texture || !texture->source->decoding.valid()) return true;
+    if (texture->holders > 0 || now - texture->lastHeld < kKeptUnheld) return false;
+    givenUp->push_back(std::move(texture->source->decoding));
+    return true;
+  });
+}
 
 int Texture::LiveCount() { return liveCount; }
 

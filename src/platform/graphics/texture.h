@@ -20,7 +20,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Empty when the bytes are not a PNG file.
   static std::shared_ptr<Texture> FromPng(std::string_view bytes);
 
-  /// A PNG file. While frames are being shown it is decoded off the main thread from now on, else when first drawn.
+  /// A PNG file, read when it is first held or drawn, and read again when the device has let it go.
   static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Pixels size);
 
   /// A cleared one-byte picture to `Write` into.
@@ -40,6 +40,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// The pixels of a `Kind::Color` picture, as for `EncodePng`.
   Bitmap ToBitmap() const;
 
+  /// Counts an enabled renderer that shows it. While frames are shown, a file's picture starts decoding off the main
+  /// thread when it is first held, and the device keeps a picture for as long as anything holds it.
+  void Hold() const;
+  void Release() const;
+
   // For the graphics device.
 
   /// Differs between any two textures, and after every change of the pixels.
@@ -47,8 +52,17 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// The pixels of a `Kind::Color` picture with alpha multiplied in. Waits for decoding in progress.
   Bitmap TakePremultiplied() const;
   std::span<const uint8_t> AlphaRows() const { return alphaRows; }
-  /// Whether `FromFile` starts decoding at once.
+  /// Whether the device may let go of its copy, because the pixels can be read again and nothing holds them.
+  bool CanBeLetGo() const;
+  /// The device let go of its copy.
+  void LetGo() const;
+  /// Whether `Hold` starts decoding.
   static void SetDecodeAhead(bool ahead);
+  /// Gives up pixels decoded ahead that nothing has held for `kKeptUnheld`, and those of decoding given up.
+  /// Call before each frame.
+  static void SweepDecoded();
+  /// How long what nothing holds is kept decoded, or on the device, in case it is shown again.
+  static constexpr std::chrono::seconds kKeptUnheld{5};
   /// How many textures exist.
   static int LiveCount();
 
@@ -57,11 +71,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   Texture(Kind kind, Pixels size);
 
+  void DecodeAhead() const;
+
   Kind kind;
   Pixels size;
   uint64_t stamp;
   std::vector<uint8_t> alphaRows;
   std::unique_ptr<Source> source;
+  mutable int holders = 0;
+  mutable bool onDevice = false;
+  mutable std::chrono::steady_clock::time_point lastHeld;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -54,6 +54,12 @@ Rect Image::Area() const {
   return Rect::Centered(area.Center(), native * std::min(fits.x, fits.y));
 }
 
+void Image::CollectTextures(std::vector<TexturePtr>& textures) const {
+  Renderer::CollectTextures(textures);
+  if (texture) textures.push_back(texture);
+  if (sprite) textures.push_back(sprite.GetTexture());
+}
+
 void Image::Draw(Painter& painter) const {
   const float amount = Clamp01(fillAmount);
   if (amount == 0) return;

@@ -31,6 +31,7 @@ class Image final : public Renderer {
 
  private:
   Rect Area() const;
+  void CollectTextures(std::vector<TexturePtr>& textures) const override;
   void DrawSector(Painter& painter, const Texture* source, const Rect& uv) const;
 };
 

@@ -100,6 +100,7 @@ class GraphicsDevice::Surface {
 struct GraphicsDevice::Resident {
   std::weak_ptr<const Texture> owner;
   uint64_t stamp = 0;
+  std::chrono::steady_clock::time_point drawn;  // the start of the last frame that used it
   std::optional<Surface> surface;
   std::optional<Surface> halved, blurredAcross, blurred;
   glm::vec2 blurRadius;  // of `blurred`; zero when that is out of date
@@ -126,14 +127,25 @@ GraphicsDevice::~GraphicsDevice() {
 }
 
 void GraphicsDevice::Sweep() {
-  std::erase_if(residents, [](const auto& entry) { return entry.second->owner.expired(); });
+  frameStart = std::chrono::steady_clock::now();
+  std::erase_if(residents, [&](const auto& entry) {
+    const std::shared_ptr<const Texture> owner = entry.second->owner.lock();
+    if (!owner) return true;
+    if (frameStart - entry.second->drawn < Texture::kKeptUnheld || !owner->CanBeLetGo()) return false;
+    owner->LetGo();
+    return true;
+  });
+  Texture::SweepDecoded();
 }
 
 GraphicsDevice::Resident& GraphicsDevice::Load(const Texture& texture) {
   std::unique_ptr<Resident>& resident = residents[&texture];
-  if (resident && resident->stamp == texture.Stamp()) return *resident;
+  if (resident && resident->stamp == texture.Stamp()) {
+    resident->drawn = frameStart;
+    return *resident;
+  }
 
-  resident.reset(new Resident{.owner = texture.weak_from_this(), .stamp = texture.Stamp()});
+  resident.reset(new Resident{.owner = texture.weak_from_this(), .stamp = texture.Stamp(), .drawn = frameStart});
   if (texture.GetKind() == Texture::Kind::Alpha) {
     resident->surface.emplace(texture.Size(), GL_RED, texture.AlphaRows().data());
   } else if (texture.GetKind() == Texture::Kind::Target) {

@@ -17,7 +17,8 @@ class GraphicsDevice {
   /// What was last drawn into a target, with alpha multiplied in.
   Bitmap Read(const Texture& target);
 
-  /// Frees the device's copies of textures that no longer exist. Call before each frame.
+  /// Frees the device's copies of textures that no longer exist, and of those that nothing holds and no frame has used
+  /// for a while. Call before each frame.
   void Sweep();
 
  private:
@@ -32,6 +33,7 @@ class GraphicsDevice {
   unsigned cornerBuffer = 0;
   unsigned indexBuffer = 0;
   std::unordered_map<const Texture*, std::unique_ptr<Resident>> residents;
+  std::chrono::steady_clock::time_point frameStart;
 };
 
 }  // namespace platform::gl
