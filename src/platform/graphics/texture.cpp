@@ -10,9 +10,8 @@
 namespace platform {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 bool decodeAhead = false;
+int64_t frame = 0;
 std::atomic<int> liveCount = 0;
 /// Textures that were being decoded ahead when last looked at.
 Static<std::vector<std::weak_ptr<const Texture>>> decodedAhead;
@@ -104,7 +103,7 @@ void Texture::Hold() const {
 }
 
 void Texture::Release() const {
-  if (--holders == 0) lastHeld = Clock::now();
+  if (--holders == 0) releasedInFrame = frame;
 }
 
 void Texture::DecodeAhead() const {
@@ -129,11 +128,11 @@ void Texture::SweepDecoded() {
   std::erase_if(*givenUp, [](const std::future<Bitmap>& decoding) {
     return decoding.wait_for(0s) == std::future_status::ready;
   });
-  const Clock::time_point now = Clock::now();
+  ++frame;
   std::erase_if(*decodedAhead, [&](const std::weak_ptr<const Texture>& entry) {
     const std::shared_ptr<const Texture> texture = entry.lock();
     if (!texture || !texture->source->decoding.valid()) return true;
-    if (texture->holders > 0 || now - texture->lastHeld < kKeptUnheld) return false;
+    if (texture->holders > 0 || frame - texture->releasedInFrame < kFramesKeptUnheld) return false;
     givenUp->push_back(std::move(texture->source->decoding));
     return true;
   });

@@ -58,11 +58,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   void LetGo() const;
   /// Whether `Hold` starts decoding.
   static void SetDecodeAhead(bool ahead);
-  /// Gives up pixels decoded ahead that nothing has held for `kKeptUnheld`, and those of decoding given up.
-  /// Call before each frame.
+  /// Counts a frame, and gives up pixels decoded ahead that nothing has held for `kFramesKeptUnheld`, and those of
+  /// decoding given up. Call before each frame.
   static void SweepDecoded();
-  /// How long what nothing holds is kept decoded, or on the device, in case it is shown again.
-  static constexpr std::chrono::seconds kKeptUnheld{5};
+  /// For how many frames what nothing holds is kept decoded, or on the device, in case it is shown again.
+  static constexpr int kFramesKeptUnheld = 300;
   /// How many textures exist.
   static int LiveCount();
 
@@ -80,7 +80,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   std::unique_ptr<Source> source;
   mutable int holders = 0;
   mutable bool onDevice = false;
-  mutable std::chrono::steady_clock::time_point lastHeld;
+  mutable int64_t releasedInFrame = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,5 +1,7 @@
 #include <malloc.h>
 
+#include <fstream>
+
 #include "platform/content/documents.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/line_renderer.h"
@@ -10,6 +12,7 @@
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/graphics/window.h"
 #include "support/scene_test.h"
+#include "support/temporary_data_directory.h"
 
 namespace platform {
 namespace {
@@ -272,6 +275,39 @@ TEST_F(DrawingTest, WindowFreesThePicturesOfWhatIsGone) {
   EXPECT_EQ(Texture::LiveCount(), before);
   // The driver may still be drawing the last few; it frees them when it is done.
   EXPECT_LT(heapBytes() - heapBefore, 24 << 20) << "160 pictures of 1 MB each were released";
+}
+
+// A picture from a file is read again when it is shown after the device has let go of it, so a changed file tells
+// whether it did: it keeps what an enabled renderer holds, seen or not, and lets go of the rest when unseen a while.
+TEST_F(DrawingTest, DeviceLetsGoOfUnheldFilePicturesOnly) {
+  const TemporaryDataDirectory folder;
+  const std::filesystem::path file = folder.path / "picture.png";
+  const auto paint = [&](Rgba color) { std::ofstream(file, std::ios::binary) << EncodePng(Bitmap(Pixels(4), color)); };
+  const auto showFrames = [](int count) {
+    for (int i = 0; i < count; ++i) TakeScreenshot();
+  };
+  paint({255, 0, 0, 255});
+  const Ref<Node> node = CreateNode("Picture");
+  node->SetActive(false);
+  node->Add<SpriteRenderer>()->sprite = Sprite({.texture = Texture::FromFile(file, Pixels(4)), .size = Vec2(2)});
+  node->SetActive(true);
+  EXPECT_THAT(ColorAt(0, 0), Is(kRed));
+
+  paint({0, 255, 0, 255});
+  node->SetLocalPosition({100, 0, 0});  // held but out of sight
+  showFrames(Texture::kFramesKeptUnheld + 1);
+  node->SetLocalPosition({0, 0, 0});
+  EXPECT_THAT(ColorAt(0, 0), Is(kRed));
+
+  node->SetActive(false);
+  showFrames(Texture::kFramesKeptUnheld - 2);
+  node->SetActive(true);
+  EXPECT_THAT(ColorAt(0, 0), Is(kRed)) << "let go of too soon";
+
+  node->SetActive(false);
+  showFrames(Texture::kFramesKeptUnheld + 1);
+  node->SetActive(true);
+  EXPECT_THAT(ColorAt(0, 0), Is(kGreen));
 }
 
 TEST(Png, KeepsStraightAlphaAndRefusesDamage) {

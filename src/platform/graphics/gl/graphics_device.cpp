@@ -100,7 +100,7 @@ class GraphicsDevice::Surface {
 struct GraphicsDevice::Resident {
   std::weak_ptr<const Texture> owner;
   uint64_t stamp = 0;
-  std::chrono::steady_clock::time_point drawn;  // the start of the last frame that used it
+  int64_t drawnInFrame = 0;
   std::optional<Surface> surface;
   std::optional<Surface> halved, blurredAcross, blurred;
   glm::vec2 blurRadius;  // of `blurred`; zero when that is out of date
@@ -127,11 +127,11 @@ GraphicsDevice::~GraphicsDevice() {
 }
 
 void GraphicsDevice::Sweep() {
-  frameStart = std::chrono::steady_clock::now();
+  ++frame;
   std::erase_if(residents, [&](const auto& entry) {
     const std::shared_ptr<const Texture> owner = entry.second->owner.lock();
     if (!owner) return true;
-    if (frameStart - entry.second->drawn < Texture::kKeptUnheld || !owner->CanBeLetGo()) return false;
+    if (frame - entry.second->drawnInFrame < Texture::kFramesKeptUnheld || !owner->CanBeLetGo()) return false;
     owner->LetGo();
     return true;
   });
@@ -141,11 +141,11 @@ void GraphicsDevice::Sweep() {
 GraphicsDevice::Resident& GraphicsDevice::Load(const Texture& texture) {
   std::unique_ptr<Resident>& resident = residents[&texture];
   if (resident && resident->stamp == texture.Stamp()) {
-    resident->drawn = frameStart;
+    resident->drawnInFrame = frame;
     return *resident;
   }
 
-  resident.reset(new Resident{.owner = texture.weak_from_this(), .stamp = texture.Stamp(), .drawn = frameStart});
+  resident.reset(new Resident{.owner = texture.weak_from_this(), .stamp = texture.Stamp(), .drawnInFrame = frame});
   if (texture.GetKind() == Texture::Kind::Alpha) {
     resident->surface.emplace(texture.Size(), GL_RED, texture.AlphaRows().data());
   } else if (texture.GetKind() == Texture::Kind::Target) {

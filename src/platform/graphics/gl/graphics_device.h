@@ -33,7 +33,7 @@ class GraphicsDevice {
   unsigned cornerBuffer = 0;
   unsigned indexBuffer = 0;
   std::unordered_map<const Texture*, std::unique_ptr<Resident>> residents;
-  std::chrono::steady_clock::time_point frameStart;
+  int64_t frame = 0;
 };
 
 }  // namespace platform::gl
