@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "pack/atlas.h"
 #include "pack/common.h"
 #include "pack/packer.h"
 
@@ -22,6 +23,44 @@ constexpr char kRoom[] = R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="
   <g id="spare" data-spare=""><rect width="10" height="10"/></g>
   <polygon id="edge" points="100,100 300,100 100,0" fill="none"/>
 </svg>)svg";
+
+std::vector<Bitmap> Blank(const std::vector<std::pair<int, int>>& sizes) {
+  std::vector<Bitmap> pictures;
+  for (const auto& [width, height] : sizes) pictures.emplace_back(width, height);
+  return pictures;
+}
+
+TEST(Atlas, PlacesEveryPictureApartOnItsPage) {
+  std::vector<std::pair<int, int>> sizes;
+  for (uint32_t i = 0, seed = 7; i < 60; ++i) {
+    seed = seed * 1103515245 + 12345;
+    sizes.emplace_back(1 + seed % 900, 1 + (seed >> 10) % 1400);
+  }
+  const Atlas atlas(Blank(sizes));
+  const auto box = [&](size_t i) {
+    const Atlas::Slot& slot = atlas.slots[i];
+    return std::array{slot.x - Atlas::kEdge, slot.y - Atlas::kEdge, slot.x + sizes[i].first + Atlas::kEdge,
+                      slot.y + sizes[i].second + Atlas::kEdge};
+  };
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const auto [left, top, right, bottom] = box(i);
+    const Bitmap& page = atlas.pages.at(atlas.slots[i].page);
+    EXPECT_TRUE(left >= 0 && top >= 0 && right <= page.width && bottom <= page.height) << "picture " << i;
+    for (size_t j = 0; j < i; ++j) {
+      if (atlas.slots[j].page != atlas.slots[i].page) continue;
+      const auto [otherLeft, otherTop, otherRight, otherBottom] = box(j);
+      EXPECT_TRUE(right <= otherLeft || otherRight <= left || bottom <= otherTop || otherBottom <= top)
+          << "pictures " << i << " and " << j << " overlap";
+    }
+  }
+}
+
+// A tall narrow picture must not take a whole row of the page for itself: the small ones go beside it.
+TEST(Atlas, FillsTheGapsBesideTallPictures) {
+  const Atlas atlas(Blank({{64, 700}, {2700, 520}, {292, 442}, {197, 210}, {62, 62}, {302, 44}}));
+  ASSERT_EQ(atlas.pages.size(), 1u);
+  EXPECT_EQ(atlas.pages[0].height, 700 + 520 + 4 * Atlas::kEdge);
+}
 
 class PackTest : public ::testing::Test {
  protected:

@@ -4,22 +4,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
+#include <optional>
 
 namespace pack {
 namespace {
 
 constexpr int kPadding = 2 * Atlas::kEdge;
 
-/// Wide enough for the widest picture, and otherwise about square.
-int PageWidth(const std::vector<Bitmap>& pictures) {
+/// Page widths worth trying: from that of the widest picture to well over that of a square page.
+std::vector<int> PageWidths(const std::vector<Bitmap>& pictures, const std::vector<size_t>& chosen) {
   double area = 0;
   int widest = 0;
-  for (const Bitmap& picture : pictures) {
+  for (const size_t i : chosen) {
+    const Bitmap& picture = pictures[i];
     area += (picture.width + kPadding) * (picture.height + kPadding);
     widest = std::max(widest, picture.width + kPadding);
   }
-  return std::clamp(static_cast<int>(std::sqrt(area) * 1.2), widest, Atlas::kLargestPage);
+  std::vector<int> widths{widest};
+  for (double times = 0.9; times <= 1.6; times += 0.05) {
+    widths.push_back(std::clamp(static_cast<int>(std::sqrt(area) * times), widest, Atlas::kLargestPage));
+  }
+  return widths;
 }
 
 void DrawWithEdge(Bitmap& page, const Atlas::Slot& slot, const Bitmap& picture) {
@@ -40,31 +47,118 @@ uint32_t Straighten(uint32_t pixel) {
   return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
-}  // namespace
+/// The free space of a page, as the largest empty rectangles, which may overlap.
+class FreeSpace {
+ public:
+  struct Box {
+    int x, y, width, height;
+    bool Contains(const Box& other) const {
+      return x <= other.x && y <= other.y && other.x + other.width <= x + width && other.y + other.height <= y + height;
+    }
+    bool Overlaps(const Box& other) const {
+      return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    }
+  };
 
-// Shelves, tallest pictures first.
-Atlas::Atlas(const std::vector<Bitmap>& pictures) : slots(pictures.size()) {
-  std::vector<size_t> order(pictures.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::ranges::sort(order, {}, [&](size_t i) { return std::pair(-pictures[i].height, i); });
+  explicit FreeSpace(int width) : boxes{{0, 0, width, Atlas::kLargestPage}} {}
 
+  /// Where a block would go as high on the page as it fits, and leftmost of those; none when it fits nowhere.
+  std::optional<Box> Find(int width, int height) const {
+    std::optional<Box> best;
+    for (const Box& box : boxes) {
+      if (box.width < width || box.height < height) continue;
+      if (!best || std::pair(box.y, box.x) < std::pair(best->y, best->x)) best = {box.x, box.y, width, height};
+    }
+    return best;
+  }
+
+  void Take(const Box& taken) {
+    std::vector<Box> next;
+    for (const Box& box : boxes) {
+      if (!box.Overlaps(taken)) {
+        next.push_back(box);
+        continue;
+      }
+      const int right = taken.x + taken.width, bottom = taken.y + taken.height;
+      if (taken.x > box.x) next.push_back({box.x, box.y, taken.x - box.x, box.height});
+      if (right < box.x + box.width) next.push_back({right, box.y, box.x + box.width - right, box.height});
+      if (taken.y > box.y) next.push_back({box.x, box.y, box.width, taken.y - box.y});
+      if (bottom < box.y + box.height) next.push_back({box.x, bottom, box.width, box.y + box.height - bottom});
+    }
+    boxes.clear();
+    for (size_t i = 0; i < next.size(); ++i) {
+      const auto within = [&](size_t j) {
+        return j != i && next[j].Contains(next[i]) && (!next[i].Contains(next[j]) || j < i);
+      };
+      bool inside = false;
+      for (size_t j = 0; j < next.size() && !inside; ++j) inside = within(j);
+      if (!inside) boxes.push_back(next[i]);
+    }
+  }
+
+ private:
+  std::vector<Box> boxes;
+};
+
+struct Layout {
   struct Size {
     int width = 0, height = 0;
   };
-  std::vector<Size> sizes;
-  const int pageWidth = PageWidth(pictures);
-  int x = 0, y = 0;
-  for (const size_t i : order) {
-    const int width = pictures[i].width + kPadding, height = pictures[i].height + kPadding;
-    if (x + width > pageWidth) x = 0, y = sizes.back().height;
-    if (sizes.empty() || y + height > kLargestPage) sizes.emplace_back(), x = y = 0;
-    slots[i] = {static_cast<int>(sizes.size()) - 1, x + kEdge, y + kEdge};
-    x += width;
-    sizes.back() = {std::max(sizes.back().width, x), std::max(sizes.back().height, y + height)};
+
+  int64_t Area() const {
+    return std::accumulate(sizes.begin(), sizes.end(), int64_t{0},
+                           [](int64_t sum, const Size& size) { return sum + int64_t{size.width} * size.height; });
   }
 
-  for (const Size& size : sizes) pages.emplace_back(size.width, size.height);
-  for (const size_t i : order) DrawWithEdge(pages[slots[i].page], slots[i], pictures[i]);
+  std::vector<Atlas::Slot> slots;
+  std::vector<Size> sizes;  // of the pages
+};
+
+// Tallest pictures first, each as high as it fits on the first page that has room for it.
+Layout Place(const std::vector<Bitmap>& pictures, const std::vector<size_t>& order, int pageWidth) {
+  Layout layout{.slots = std::vector<Atlas::Slot>(pictures.size())};
+  std::vector<FreeSpace> spaces;
+  for (const size_t i : order) {
+    const int width = pictures[i].width + kPadding, height = pictures[i].height + kPadding;
+    size_t page = 0;
+    std::optional<FreeSpace::Box> place;
+    while (page < spaces.size() && !(place = spaces[page].Find(width, height))) ++page;
+    if (!place) {
+      spaces.emplace_back(pageWidth);
+      layout.sizes.emplace_back();
+      place = spaces[page].Find(width, height);
+    }
+    spaces[page].Take(*place);
+    layout.slots[i] = {static_cast<int>(page), place->x + Atlas::kEdge, place->y + Atlas::kEdge};
+    Layout::Size& size = layout.sizes[page];
+    size = {std::max(size.width, place->x + width), std::max(size.height, place->y + height)};
+  }
+  return layout;
+}
+
+}  // namespace
+
+// Each group on pages of its own, laid out as the one of a few page widths that takes the least area.
+Atlas::Atlas(const std::vector<Bitmap>& pictures, const std::vector<std::string>& groups) : slots(pictures.size()) {
+  std::vector<std::vector<size_t>> members;  // of each group, in the order that groups first come
+  std::map<std::string, size_t> group;
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const auto [entry, added] = group.try_emplace(groups.empty() ? "" : groups.at(i), members.size());
+    if (added) members.emplace_back();
+    members[entry->second].push_back(i);
+  }
+  for (std::vector<size_t>& order : members) {
+    std::ranges::sort(order, {}, [&](size_t i) { return std::pair(-pictures[i].height, i); });
+    std::optional<Layout> best;
+    for (const int width : PageWidths(pictures, order)) {
+      Layout layout = Place(pictures, order, width);
+      if (!best || layout.Area() < best->Area()) best = std::move(layout);
+    }
+    for (const size_t i : order)
+      slots[i] = {best->slots[i].page + static_cast<int>(pages.size()), best->slots[i].x, best->slots[i].y};
+    for (const Layout::Size& size : best->sizes) pages.emplace_back(size.width, size.height);
+  }
+  for (size_t i = 0; i < pictures.size(); ++i) DrawWithEdge(pages[slots[i].page], slots[i], pictures[i]);
 }
 
 void WritePng(const fs::path& path, Bitmap bitmap) {

@@ -25,7 +25,8 @@ class Atlas {
     int page, x, y;
   };
 
-  explicit Atlas(const std::vector<Bitmap>& pictures);
+  /// Pictures of different groups never share a page, so that what shows one group need not keep the others.
+  explicit Atlas(const std::vector<Bitmap>& pictures, const std::vector<std::string>& groups = {});
 
   std::vector<Slot> slots;  // one for each picture
   std::vector<Bitmap> pages;

@@ -100,7 +100,7 @@ class Renderer {
       Add(element, order++);
     }
 
-    Atlas atlas(pictures);
+    Atlas atlas(pictures, pageGroups);
     for (size_t i = 0; Json & sprite : sprites) {
       sprite["page"] = atlas.slots[i].page;
       sprite["rect"] = {atlas.slots[i].x, atlas.slots[i].y, pictures[i].width, pictures[i].height};
@@ -172,6 +172,7 @@ class Renderer {
       Refuse("it is over {} pixels across; lower its data-density", Atlas::kLargestPicture);
     }
     pictures.push_back(std::move(picture));
+    pageGroups.push_back(element.attribute("data-page").as_string());
 
     // Documents measure what is drawn; only the quad has the margin.
     const Json quad = Geometry(element, box, order);
@@ -239,7 +240,8 @@ class Renderer {
   Box view{};
   Owned<RsvgHandle, g_object_unref> handle;
   Json sprites = Json::object(), markers = Json::object();
-  std::vector<Bitmap> pictures;  // one for each sprite
+  std::vector<Bitmap> pictures;         // one for each sprite
+  std::vector<std::string> pageGroups;  // of each sprite: which sprites may share its page
 };
 
 }  // namespace

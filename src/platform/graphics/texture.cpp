@@ -125,9 +125,8 @@ void Texture::SetDecodeAhead(bool ahead) { decodeAhead = ahead; }
 
 void Texture::SweepDecoded() {
   using namespace std::chrono_literals;
-  std::erase_if(*givenUp, [](const std::future<Bitmap>& decoding) {
-    return decoding.wait_for(0s) == std::future_status::ready;
-  });
+  std::erase_if(*givenUp,
+                [](const std::future<Bitmap>& decoding) { return decoding.wait_for(0s) == std::future_status::ready; });
   ++frame;
   std::erase_if(*decodedAhead, [&](const std::weak_ptr<const Texture>& entry) {
     const std::shared_ptr<const Texture> texture = entry.lock();
