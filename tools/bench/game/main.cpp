@@ -48,7 +48,7 @@ struct TickWatch {
   Window* window = nullptr;  // presented after every tick, as the game does
   Clock::time_point start;
   std::vector<Tick> longest;  // the few longest, longest first
-  double longestFrameMs = 0;
+  Tick longestFrame{0, false, ""};  // a tick with the frame drawn after it
   int64_t ticks = 0;
 } watch;
 
@@ -75,7 +75,8 @@ AFTER_TICK() {
   if (watch.longest.size() > kLongestKept) watch.longest.pop_back();
   if (watch.window) {
     watch.window->Present();
-    watch.longestFrameMs = std::max(watch.longestFrameMs, Milliseconds(Clock::now() - watch.start).count());
+    const double frameMs = Milliseconds(Clock::now() - watch.start).count();
+    if (frameMs > watch.longestFrame.ms) watch.longestFrame = {frameMs, IsLoadingLevel(), Where()};
   }
 }
 
@@ -192,6 +193,9 @@ void PrintLongest() {
   for (const Tick& tick : watch.longest) {
     fmt::print("  tick_ms={:.1f}{} {}\n", tick.ms, tick.loading ? " loading" : "", tick.where);
   }
+  if (const Tick& frame = watch.longestFrame; frame.ms > 0) {
+    fmt::print("  with its frame: {:.1f} ms{} {}\n", frame.ms, frame.loading ? " loading" : "", frame.where);
+  }
 }
 
 /// Plays a script as the game would run it: a frame drawn after every tick, into a window that nobody sees.
@@ -206,7 +210,7 @@ void Campaign(const std::filesystem::path& script) {
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   fmt::print("campaign ticks={} wall_s={:.1f} longest_tick_ms={:.1f} longest_frame_ms={:.1f} peak_mb={}\n", watch.ticks,
-             wall, watch.longest.empty() ? 0 : watch.longest.front().ms, watch.longestFrameMs, PeakMegabytes());
+             wall, watch.longest.empty() ? 0 : watch.longest.front().ms, watch.longestFrame.ms, PeakMegabytes());
   PrintLongest();
   watch = {};
 }
