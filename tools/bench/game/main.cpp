@@ -47,7 +47,7 @@ struct TickWatch {
   bool on = false;
   Window* window = nullptr;  // presented after every tick, as the game does
   Clock::time_point start;
-  std::vector<Tick> longest;  // the few longest, longest first
+  std::vector<Tick> longest;        // the few longest, longest first
   Tick longestFrame{0, false, ""};  // a tick with the frame drawn after it
   int64_t ticks = 0;
 } watch;
