@@ -112,6 +112,10 @@ void Texture::DecodeAhead() const {
   decodedAhead->push_back(weak_from_this());
 }
 
+bool Texture::Decoded(std::chrono::steady_clock::time_point deadline) const {
+  return !source->decoding.valid() || source->decoding.wait_until(deadline) == std::future_status::ready;
+}
+
 Bitmap Texture::TakePremultiplied() const {
   onDevice = true;
   return source->decoding.valid() ? source->decoding.get() : Premultiplied(ToBitmap());

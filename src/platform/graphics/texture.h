@@ -49,6 +49,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   /// Differs between any two textures, and after every change of the pixels.
   uint64_t Stamp() const { return stamp; }
+  /// Whether `TakePremultiplied` would not wait, waiting for decoding in progress until `deadline` at most.
+  bool Decoded(std::chrono::steady_clock::time_point deadline) const;
   /// The pixels of a `Kind::Color` picture with alpha multiplied in. Waits for decoding in progress.
   Bitmap TakePremultiplied() const;
   std::span<const uint8_t> AlphaRows() const { return alphaRows; }

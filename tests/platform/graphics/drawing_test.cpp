@@ -1,4 +1,5 @@
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -308,6 +309,35 @@ TEST_F(DrawingTest, DeviceLetsGoOfUnheldFilePicturesOnly) {
   showFrames(Texture::kFramesKeptUnheld + 1);
   node->SetActive(true);
   EXPECT_THAT(ColorAt(0, 0), Is(kGreen));
+}
+
+// A frame does not wait long for a picture that is still being decoded: it leaves it out, and the next frames draw
+// again until it is in. A screenshot waits for it. The picture is a pipe, so that decoding waits for its bytes.
+TEST_F(DrawingTest, FrameLeavesOutAPictureStillBeingDecoded) {
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  const TemporaryDataDirectory folder;
+  const std::filesystem::path pipe = folder.path / "picture.png";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  bool written = false;
+  const auto write = [&] {
+    if (!std::exchange(written, true)) {
+      std::ofstream(pipe, std::ios::binary) << EncodePng(Bitmap(Pixels(4), Rgba(255, 0, 0, 255)));
+    }
+  };
+  const std::shared_ptr<void> unblock(nullptr, [&](void*) { write(); });
+  Texture::SetDecodeAhead(true);
+  const Ref<Node> node = CreateNode("Picture");
+  node->SetActive(false);
+  node->Add<SpriteRenderer>()->sprite = Sprite({.texture = Texture::FromFile(pipe, Pixels(4)), .size = Vec2(2)});
+  node->SetActive(true);
+  RunTicks();
+  EXPECT_TRUE(window.Present());
+  EXPECT_TRUE(window.Present()) << "the picture was left out, so the frame is drawn again";
+  write();
+  EXPECT_THAT(ColorAt(0, 0), Is(kRed));
+  EXPECT_TRUE(window.Present());
+  EXPECT_FALSE(window.Present()) << "nothing is left out now";
+  Texture::SetDecodeAhead(false);
 }
 
 TEST(Png, KeepsStraightAlphaAndRefusesDamage) {

@@ -4,9 +4,9 @@
 
 namespace platform::gl {
 
-void Compositor::BeginFrame() {
+void Compositor::BeginFrame(bool patient) {
   ++frame;
-  device.Sweep();
+  device.Sweep(patient);
   std::erase_if(passes, [](const auto& entry) { return entry.second.target.expired(); });
 }
 
@@ -35,12 +35,13 @@ bool Compositor::Refresh(const Texture* target, Pass& pass) {
 
   std::swap(pass.wanted, pass.drawn);
   device.Draw(pass.drawn, target);
+  if (!device.DrewAll()) pass.drawn = {};  // so that the next frame draws it again
   ++pass.version;
   return true;
 }
 
 bool Compositor::DrawIfChanged() {
-  BeginFrame();
+  BeginFrame(false);
   if (!Refresh(nullptr, screen)) return false;
   // A window that is not shown does not hand its frames to the driver on the swap, and a software driver keeps every
   // texture that the queued drawing uses, deleted or not, until they are: the pictures of each level left would stay.
@@ -49,7 +50,7 @@ bool Compositor::DrawIfChanged() {
 }
 
 Bitmap Compositor::Capture() {
-  BeginFrame();
+  BeginFrame(true);
   DrawList list;
   Prepare(nullptr, list);
   const TexturePtr picture = Texture::Target(list.size);

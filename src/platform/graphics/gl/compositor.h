@@ -9,10 +9,11 @@ namespace platform::gl {
 /// shows, when they would.
 class Compositor {
  public:
-  /// Draws into the window. False when there was no need.
+  /// Draws into the window. False when there was no need. Pictures still being decoded may be left out for a few
+  /// frames.
   bool DrawIfChanged();
   void Invalidate() { screen.drawn = {}; }
-  /// The screen's picture, without touching the window.
+  /// The screen's picture, without touching the window, and with every picture in it.
   Bitmap Capture();
 
  private:
@@ -25,7 +26,7 @@ class Compositor {
     bool inProgress = false;
   };
 
-  void BeginFrame();
+  void BeginFrame(bool patient);
   /// Fills `list` for `target` and brings the target textures that it shows up to date.
   void Prepare(const Texture* target, DrawList& list);
   bool Refresh(const Texture* target, Pass& pass);

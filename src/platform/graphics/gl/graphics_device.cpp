@@ -10,6 +10,9 @@ namespace {
 using Corner = DrawList::Corner;
 
 constexpr int kBlurReach = 4;  // samples on each side of the centre
+// How long a frame waits for pictures still being decoded, such as those of a level being loaded behind its loading
+// screen, before it is drawn without them.
+constexpr std::chrono::milliseconds kPatience{12};
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
@@ -126,8 +129,9 @@ GraphicsDevice::~GraphicsDevice() {
   glDeleteBuffers(1, &indexBuffer);
 }
 
-void GraphicsDevice::Sweep() {
+void GraphicsDevice::Sweep(bool patient) {
   ++frame;
+  patience = patient ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now() + kPatience;
   std::erase_if(residents, [&](const auto& entry) {
     const std::shared_ptr<const Texture> owner = entry.second->owner.lock();
     if (!owner) return true;
@@ -138,12 +142,17 @@ void GraphicsDevice::Sweep() {
   Texture::SweepDecoded();
 }
 
-GraphicsDevice::Resident& GraphicsDevice::Load(const Texture& texture) {
-  std::unique_ptr<Resident>& resident = residents[&texture];
-  if (resident && resident->stamp == texture.Stamp()) {
-    resident->drawnInFrame = frame;
-    return *resident;
+GraphicsDevice::Resident* GraphicsDevice::Load(const Texture& texture) {
+  if (const auto found = residents.find(&texture);
+      found != residents.end() && found->second->stamp == texture.Stamp()) {
+    found->second->drawnInFrame = frame;
+    return found->second.get();
   }
+  if (texture.GetKind() == Texture::Kind::Color && !texture.Decoded(patience)) {
+    drewAll = false;
+    return nullptr;
+  }
+  std::unique_ptr<Resident>& resident = residents[&texture];
 
   resident.reset(new Resident{.owner = texture.weak_from_this(), .stamp = texture.Stamp(), .drawnInFrame = frame});
   if (texture.GetKind() == Texture::Kind::Alpha) {
@@ -155,7 +164,7 @@ GraphicsDevice::Resident& GraphicsDevice::Load(const Texture& texture) {
     Guarded(nullptr, [&] { bitmap = texture.TakePremultiplied(); });
     resident->surface.emplace(bitmap.size, GL_RGBA, bitmap.pixels.data());
   }
-  return *resident;
+  return resident.get();
 }
 
 // Works at a quarter of the size, where a blur costs a sixteenth and looks the same.
@@ -182,14 +191,15 @@ void GraphicsDevice::Blur(Resident& resident, glm::vec2 radius) {
 }
 
 void GraphicsDevice::Draw(const DrawList& list, const Texture* target) {
+  drewAll = true;
   // Blurring draws too, so it comes before the target is selected.
   for (const DrawList::Batch& batch : list.batches) {
     if (batch.fill.blur == glm::vec2(0)) continue;
-    Resident& resident = Load(*batch.fill.texture);
-    if (resident.blurRadius != batch.fill.blur) Blur(resident, batch.fill.blur);
+    Resident* resident = Load(*batch.fill.texture);
+    if (resident && resident->blurRadius != batch.fill.blur) Blur(*resident, batch.fill.blur);
   }
   if (target) {
-    Resident& resident = Load(*target);
+    Resident& resident = *Load(*target);
     resident.surface->Select();
     resident.blurRadius = {};
   } else {
@@ -209,15 +219,23 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target) {
 // A texture's first row is its top, the window's is its bottom.
 void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, Pixels size, bool topDown) {
   const Fill& fill = batch.fill;
-  if (fill.mask.texture) {
+  const Resident* mask = fill.mask.texture ? Load(*fill.mask.texture) : nullptr;
+  const Resident* picture = fill.texture ? Load(*fill.texture) : nullptr;
+  // A picture that came in after the blurring was left out is blurred in the next frame.
+  const Surface* shown = !picture                    ? nullptr
+                         : fill.blur == glm::vec2(0) ? &*picture->surface
+                         : picture->blurred          ? &*picture->blurred
+                                                     : nullptr;
+  if ((fill.mask.texture && !mask) || (fill.texture && !shown)) {
+    drewAll = false;
+    return;
+  }
+  if (mask) {
     glActiveTexture(GL_TEXTURE1);
-    Load(*fill.mask.texture).surface->Bind();
+    mask->surface->Bind();
     glActiveTexture(GL_TEXTURE0);
   }
-  if (fill.texture) {
-    const Resident& resident = Load(*fill.texture);
-    (fill.blur == glm::vec2(0) ? resident.surface : resident.blurred)->Bind();
-  }
+  if (shown) shown->Bind();
   const float up = topDown ? -1 : 1;
   programs.Use(fill, {2.f / size.x, 2 * up / size.y, -1, -up});
   SetScissor(fill.clip, size, topDown);
@@ -227,7 +245,7 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, Pixels size, bool t
 
 Bitmap GraphicsDevice::Read(const Texture& target) {
   Bitmap bitmap(target.Size());
-  Load(target).surface->Select();
+  Load(target)->surface->Select();
   glReadPixels(0, 0, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   return bitmap;
 }

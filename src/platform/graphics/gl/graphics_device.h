@@ -18,14 +18,18 @@ class GraphicsDevice {
   Bitmap Read(const Texture& target);
 
   /// Frees the device's copies of textures that no longer exist, and of those that nothing holds and no frame has used
-  /// for a while. Call before each frame.
-  void Sweep();
+  /// for a while. Call before each frame. Unless `patient`, the frame waits only a little for pictures still being
+  /// decoded, and leaves out what they would draw.
+  void Sweep(bool patient);
+  /// Whether the last `Draw` left nothing out.
+  bool DrewAll() const { return drewAll; }
 
  private:
   class Surface;
   struct Resident;
 
-  Resident& Load(const Texture& texture);
+  /// Empty when its pixels are still being decoded and the frame's patience is over.
+  Resident* Load(const Texture& texture);
   void Blur(Resident& resident, glm::vec2 radius);
   void DrawBatch(const DrawList::Batch& batch, Pixels size, bool topDown);
 
@@ -34,6 +38,8 @@ class GraphicsDevice {
   unsigned indexBuffer = 0;
   std::unordered_map<const Texture*, std::unique_ptr<Resident>> residents;
   int64_t frame = 0;
+  std::chrono::steady_clock::time_point patience;  // the end of the frame's wait for pictures being decoded
+  bool drewAll = true;
 };
 
 }  // namespace platform::gl
