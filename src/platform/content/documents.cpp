@@ -1,6 +1,7 @@
 #include "platform/content/documents.h"
 
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "platform/content/bundles.h"
@@ -10,6 +11,7 @@ namespace platform {
 namespace {
 
 Static<std::map<std::string, Json, std::less<>>> documents;
+Static<std::map<std::string, std::future<Json>, std::less<>>> readingAhead;
 
 std::filesystem::path& Directory() {
   static auto directory = [] {
@@ -20,9 +22,20 @@ std::filesystem::path& Directory() {
   return directory;
 }
 
+Json Read(const std::filesystem::path& file, std::string_view path, const std::filesystem::path& directory) {
+  std::ostringstream text;
+  std::ifstream stream(file);
+  if (!stream) throw ContentError(fmt::format("{}: there is no such file in {}", path, directory.string()));
+  text << stream.rdbuf();
+  return Json::Parse(text.view(), path);
+}
+
 }  // namespace
 
-void SetContentDirectory(std::filesystem::path directory) { Directory() = std::move(directory); }
+void SetContentDirectory(std::filesystem::path directory) {
+  readingAhead->clear();
+  Directory() = std::move(directory);
+}
 
 const std::filesystem::path& ContentDirectory() { return Directory(); }
 
@@ -33,13 +46,25 @@ bool HasDocument(std::string_view path) {
 
 const Json& Document(std::string_view path) {
   if (const auto known = documents->find(path); known != documents->end()) return known->second;
-  std::ostringstream text;
-  std::ifstream file(Bundles::FileOf(path));
-  if (!file) throw ContentError(fmt::format("{}: there is no such file in {}", path, Directory().string()));
-  text << file.rdbuf();
-  return documents->emplace(path, Json::Parse(text.view(), path)).first->second;
+  if (const auto ahead = readingAhead->find(path); ahead != readingAhead->end()) {
+    std::future<Json> reading = std::move(ahead->second);
+    readingAhead->erase(ahead);
+    return documents->emplace(path, reading.get()).first->second;
+  }
+  return documents->emplace(path, Read(Bundles::FileOf(path), path, Directory())).first->second;
 }
 
-void ProvideDocument(std::string path, Json document) { (*documents)[std::move(path)] = std::move(document); }
+void ReadAhead(std::string_view path) {
+  if (documents->contains(path) || readingAhead->contains(path)) return;
+  auto read = [file = Bundles::FileOf(path), path = std::string(path), directory = Directory()] {
+    return Read(file, path, directory);
+  };
+  readingAhead->emplace(path, std::async(std::launch::async, std::move(read)));
+}
+
+void ProvideDocument(std::string path, Json document) {
+  readingAhead->erase(path);
+  (*documents)[std::move(path)] = std::move(document);
+}
 
 }  // namespace platform

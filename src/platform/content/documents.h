@@ -12,6 +12,9 @@ const std::filesystem::path& ContentDirectory();
 bool HasDocument(std::string_view path);
 /// Read once and kept until the app ends. Throws a `ContentError` when it is missing or malformed.
 const Json& Document(std::string_view path);
+/// Starts reading a document that will soon be wanted, off the main thread. `Document` waits for it if it is not in
+/// yet, and reports a fault in it as it would have.
+void ReadAhead(std::string_view path);
 /// Supplies a document from memory until the app ends.
 void ProvideDocument(std::string path, Json document);
 

@@ -1,5 +1,6 @@
 #include "services/consent/gdpr_controller.h"
 
+#include "platform/content/documents.h"
 #include "platform/storage/prefs.h"
 #include "room/constants.h"
 #include "services/app/version_controller.h"
@@ -27,6 +28,7 @@ REGISTER(UnderAgeDisabler) {}
 bool GDPRController::IsUserUnderAge() { return *_neutralAgeRequired && Prefs::GetInt(kUserAgeKey) < age_gate; }
 
 void GDPRController::Awake() {
+  ReadAhead(kGameScene);  // the game's scene is large, and the gate may open at once
   _neutralAgeRequired = neutralAgeRequired;
   _customGdprScreenController->acceptBtnAction.Add(this, &GDPRController::CustomGdprAccepted);
   _customGdprScreenController->DeactivateScreen();

@@ -1,0 +1,64 @@
+#include "platform/content/documents.h"
+
+#include <fstream>
+
+#include "support/scene_test.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+/// A content folder of its own, with a sound document and a broken one.
+class DocumentsTest : public SceneTest {
+ protected:
+  DocumentsTest() {
+    std::string name = fs::temp_directory_path() / "documents-XXXXXX";
+    folder = mkdtemp(name.data());
+    std::ofstream(folder / "door.json") << R"({"name": "Door"})";
+    std::ofstream(folder / "broken.json") << R"({"name": )";
+    SetContentDirectory(folder);
+  }
+  ~DocumentsTest() override {
+    SetContentDirectory(gameContent);
+    fs::remove_all(folder);
+  }
+
+  static std::string FaultOf(std::string_view path) {
+    try {
+      Document(path);
+    } catch (const ContentError& error) {
+      return error.what();
+    }
+    return "no fault";
+  }
+
+  const fs::path gameContent = ContentDirectory();
+  fs::path folder;
+};
+
+TEST_F(DocumentsTest, ADocumentReadAheadIsTheOneGiven) {
+  ReadAhead("door.json");
+  ReadAhead("door.json");
+  EXPECT_EQ(Document("door.json")["name"].AsString(), "Door");
+  EXPECT_EQ(&Document("door.json"), &Document("door.json"));
+}
+
+TEST_F(DocumentsTest, AFaultReadAheadIsReportedWhenTheDocumentIsWanted) {
+  for (const char* path : {"broken.json", "absent.json"}) ReadAhead(path);
+  EXPECT_THAT(FaultOf("broken.json"), HasSubstr("broken.json"));
+  EXPECT_THAT(FaultOf("absent.json"), HasSubstr("absent.json: there is no such file"));
+  // Asked again, each is read anew and fails the same way.
+  EXPECT_THAT(FaultOf("broken.json"), HasSubstr("broken.json"));
+  EXPECT_THAT(FaultOf("absent.json"), HasSubstr("there is no such file"));
+}
+
+TEST_F(DocumentsTest, ADocumentSuppliedFromMemoryOvertakesOneBeingRead) {
+  ReadAhead("door.json");
+  ProvideDocument("door.json", Json::Object{{"name", "Gate"}});
+  EXPECT_EQ(Document("door.json")["name"].AsString(), "Gate");
+}
+
+}  // namespace
+}  // namespace platform
