@@ -16,14 +16,16 @@ REGISTER(SortingGroup) { FIELDS(sortingLayer, sortingOrder); }
 ActiveList<Renderer>& Renderer::Enabled() { return *renderers; }
 
 void Renderer::OnEnable() {
-  Enabled().Add(*this);
+  Enlist(true);
   HoldTextures();
 }
 
 void Renderer::OnDisable() {
-  Enabled().Remove(*this);
+  Enlist(false);
   ReleaseTextures();
 }
+
+void Renderer::Enlist(bool enabled) { enabled ? Enabled().Add(*this) : Enabled().Remove(*this); }
 
 void Renderer::CollectTextures(std::vector<TexturePtr>& textures) const {
   if (material && material->texture) textures.push_back(material->texture);

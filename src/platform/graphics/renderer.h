@@ -49,12 +49,15 @@ class Renderer : public Component {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  /// Joins or leaves the list of those that are drawn. A renderer that is not drawn itself keeps a list of its own.
+  virtual void Enlist(bool enabled);
   /// Adds the textures that it would draw now, so that they are ready to be drawn. Subclasses add theirs to these.
   virtual void CollectTextures(std::vector<TexturePtr>& textures) const;
+
+ private:
   void HoldTextures();
   void ReleaseTextures();
 
- private:
   std::vector<TexturePtr> held;
 };
 

@@ -18,15 +18,7 @@ ActiveList<SpriteMask>& SpriteMask::Enabled() {
   return *masks;
 }
 
-void SpriteMask::OnEnable() {
-  Enabled().Add(*this);
-  HoldTextures();
-}
-
-void SpriteMask::OnDisable() {
-  Enabled().Remove(*this);
-  ReleaseTextures();
-}
+void SpriteMask::Enlist(bool enabled) { enabled ? Enabled().Add(*this) : Enabled().Remove(*this); }
 
 void SpriteMask::CollectTextures(std::vector<TexturePtr>& textures) const {
   if (sprite) textures.push_back(sprite.GetTexture());

@@ -27,8 +27,7 @@ class SpriteMask final : public Renderer {
   int frontSortingOrder = std::numeric_limits<int>::max();
 
  private:
-  void OnEnable() override;
-  void OnDisable() override;
+  void Enlist(bool enabled) override;
   void CollectTextures(std::vector<TexturePtr>& textures) const override;
 };
 

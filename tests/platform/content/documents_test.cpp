@@ -1,28 +1,19 @@
 #include "platform/content/documents.h"
 
-#include <fstream>
-
 #include "support/scene_test.h"
+#include "support/temporary_content_directory.h"
 
 namespace platform {
 namespace {
 
-namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 /// A content folder of its own, with a sound document and a broken one.
 class DocumentsTest : public SceneTest {
  protected:
   DocumentsTest() {
-    std::string name = fs::temp_directory_path() / "documents-XXXXXX";
-    folder = mkdtemp(name.data());
-    std::ofstream(folder / "door.json") << R"({"name": "Door"})";
-    std::ofstream(folder / "broken.json") << R"({"name": )";
-    SetContentDirectory(folder);
-  }
-  ~DocumentsTest() override {
-    SetContentDirectory(gameContent);
-    fs::remove_all(folder);
+    content.Put("door.json", R"({"name": "Door"})");
+    content.Put("broken.json", R"({"name": )");
   }
 
   static std::string FaultOf(std::string_view path) {
@@ -34,8 +25,7 @@ class DocumentsTest : public SceneTest {
     return "no fault";
   }
 
-  const fs::path gameContent = ContentDirectory();
-  fs::path folder;
+  const TemporaryContentDirectory content;
 };
 
 TEST_F(DocumentsTest, ADocumentReadAheadIsTheOneGiven) {

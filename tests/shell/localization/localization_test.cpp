@@ -8,6 +8,7 @@
 #include "shell/localization/language_manager.h"
 #include "shell/localization/localize_me.h"
 #include "support/scene_test.h"
+#include "support/temporary_content_directory.h"
 
 namespace shell {
 namespace {
@@ -19,27 +20,14 @@ using testing::HasSubstr;
 class LocalizationTest : public SceneTest {
  protected:
   LocalizationTest() {
-    std::string name = fs::temp_directory_path() / "texts-XXXXXX";
-    folder = mkdtemp(name.data());
-    fs::create_directory(folder / "Localization");
-    ProvideDocument("texts/languages.json", Document("texts/languages.json"));
-    SetContentDirectory(folder);
     Put("English",
         R"(<root><line id="t.play">Play</line><line id="t.level">Level [x]</line><line id="t.any">[x]</line></root>)");
     Put("Russian", "<root><line>Играть &amp; <i>ещё</i></line></root>");
   }
-  ~LocalizationTest() override {
-    SetContentDirectory(gameContent);
-    fs::remove_all(folder);
-  }
-
-  void Put(const std::string& id, std::string_view xml) {
-    std::ofstream(folder / "Localization" / (id + ".xml")) << xml;
-  }
+  void Put(const std::string& id, std::string_view xml) { content.Put(fs::path("Localization") / (id + ".xml"), xml); }
   static Ref<LanguageManager> StartManager() { return Build(R"({"LanguageManager": {}})")->Get<LanguageManager>(); }
 
-  const fs::path gameContent = ContentDirectory();
-  fs::path folder;
+  const TemporaryContentDirectory content{"texts/languages.json"};
 };
 
 TEST_F(LocalizationTest, TheFirstLaunchTakesTheDevicesLanguageAndLaterOnesTheStored) {
