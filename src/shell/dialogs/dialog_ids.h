@@ -74,6 +74,7 @@ enum class DialogIDs {
   LevelDoneBattlePass = 67,
   BattlepassCurrentStateDialog = 68,
   BuyBattlePassDialog = 69,
+  DamagedLevelDialog = 70,
 };
 
 }  // namespace shell
