@@ -75,6 +75,7 @@ enum class DialogIDs {
   BattlepassCurrentStateDialog = 68,
   BuyBattlePassDialog = 69,
   DamagedLevelDialog = 70,
+  ProgressNotReadDialog = 71,
 };
 
 }  // namespace shell
