@@ -118,7 +118,10 @@ size_t CountDrawCalls() {
   return count(nullptr);
 }
 
-Options Fresh() { return Options{}; }
+/// The screen that every session of this run has, and its hidden window.
+glm::ivec2 screenSize = Options{}.size;
+
+Options Fresh() { return Options{.size = screenSize}; }
 
 std::filesystem::path SolutionOf(const std::string& level) {
   const size_t split = level.rfind('_');
@@ -200,7 +203,7 @@ void PrintLongest() {
 
 /// Plays a script as the game would run it: a frame drawn after every tick, into a window that nobody sees.
 void Campaign(const std::filesystem::path& script) {
-  Window window({.title = "bench", .size = Options{}.size, .waitForDisplay = false, .hidden = true});
+  Window window({.title = "bench", .size = screenSize, .waitForDisplay = false, .hidden = true});
   Texture::SetDecodeAhead(true);  // as in a shown window
   watch = {.on = true, .window = &window};
   const Clock::time_point start = Clock::now();
@@ -220,7 +223,7 @@ void Campaign(const std::filesystem::path& script) {
 void Loads(int count, int round, int every, bool drawn) {
   std::optional<Window> window;
   if (drawn) {
-    window.emplace(Window::Options{.title = "bench", .size = Options{}.size, .waitForDisplay = false, .hidden = true});
+    window.emplace(Window::Options{.title = "bench", .size = screenSize, .waitForDisplay = false, .hidden = true});
     Texture::SetDecodeAhead(true);  // as in a shown window
   }
   Session session(Fresh());
@@ -254,6 +257,7 @@ void Loads(int count, int round, int every, bool drawn) {
 int Main(int argc, char** argv) {
   CLI::App program("Measures the game with the scripted player; see docs/speed.md.");
   program.require_subcommand(1);
+  program.add_option("--size", screenSize, "The screen, as 1280x720")->delimiter('x')->check(CLI::Range(1, 8192));
   program.add_subcommand("rooms", "Counts what each room holds once settled")->callback(Rooms);
   std::string level;
   std::filesystem::path solution;
