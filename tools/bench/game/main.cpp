@@ -119,9 +119,11 @@ size_t CountDrawCalls() {
 }
 
 /// The screen that every session of this run has, and its hidden window.
-glm::ivec2 screenSize = Options{}.size;
+std::pair<int, int> screenSize{Options{}.size.x, Options{}.size.y};
 
-Options Fresh() { return Options{.size = screenSize}; }
+glm::ivec2 ScreenSize() { return {screenSize.first, screenSize.second}; }
+
+Options Fresh() { return Options{.size = ScreenSize()}; }
 
 std::filesystem::path SolutionOf(const std::string& level) {
   const size_t split = level.rfind('_');
@@ -203,7 +205,7 @@ void PrintLongest() {
 
 /// Plays a script as the game would run it: a frame drawn after every tick, into a window that nobody sees.
 void Campaign(const std::filesystem::path& script) {
-  Window window({.title = "bench", .size = screenSize, .waitForDisplay = false, .hidden = true});
+  Window window({.title = "bench", .size = ScreenSize(), .waitForDisplay = false, .hidden = true});
   Texture::SetDecodeAhead(true);  // as in a shown window
   watch = {.on = true, .window = &window};
   const Clock::time_point start = Clock::now();
@@ -223,7 +225,7 @@ void Campaign(const std::filesystem::path& script) {
 void Loads(int count, int round, int every, bool drawn) {
   std::optional<Window> window;
   if (drawn) {
-    window.emplace(Window::Options{.title = "bench", .size = screenSize, .waitForDisplay = false, .hidden = true});
+    window.emplace(Window::Options{.title = "bench", .size = ScreenSize(), .waitForDisplay = false, .hidden = true});
     Texture::SetDecodeAhead(true);  // as in a shown window
   }
   Session session(Fresh());
