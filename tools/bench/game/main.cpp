@@ -21,6 +21,10 @@
 #include "session.h"
 
 namespace drive {
+
+/// Times reading the packed pages at both scales, and halving them as they are read.
+void Pictures();
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -281,6 +285,8 @@ int Main(int argc, char** argv) {
   bool drawn = false;
   loads->add_flag("--drawn", drawn, "Draws a frame after every tick, into a window that nobody sees");
   loads->callback([&] { Loads(count, round, every, drawn); });
+  program.add_subcommand("pictures", "Times reading the packed pages at both scales, and halving them as read")
+      ->callback(Pictures);
   CLI11_PARSE(program, argc, argv);
   return EXIT_SUCCESS;
 }
