@@ -71,7 +71,8 @@ REGISTER(BattlePassField) {
 
 List<std::string> BattlePassField::Claims() {
   List<std::string> claims = Prefs::GetStringArray(kClaimsSetAside);
-  const int fields = EconomyManager::instance->battlePassRewards->battlePassRewards.Count();
+  const auto economy = EconomyManager::instance;
+  const int fields = economy && economy->battlePassRewards ? economy->battlePassRewards->battlePassRewards.Count() : 0;
   for (int level = 0; level < fields; ++level) {
     for (const char* prefix : {kFreeCollected, kDoubleCollected, kVipCollected}) {
       const std::string key = fmt::format("{}{}", prefix, level);

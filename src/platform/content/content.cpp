@@ -95,16 +95,7 @@ Future<bool> Content::Download(const List<ContentLocation>& locations) {
 Future<Ref<Node>> Content::Instantiate(const ContentLocation& location, Ref<Node> parent) {
   Ref<Node> instance;
   const bool usable = !IsFailing() && !Bundles::IsMissing(location.bundle);
-  // Files that cannot be read are damaged on this device, which is no fault of the game's: the answer says so.
-  if (usable) {
-    Guarded(nullptr, [&] {
-      try {
-        instance = platform::Instantiate(TreeOf(location), parent);
-      } catch (const ContentError& damaged) {
-        LogError("{} cannot be built: {}", location.key, damaged.what());
-      }
-    });
-  }
+  if (usable) Guarded(nullptr, [&] { instance = platform::Instantiate(TreeOf(location), parent); });
   return Future<Ref<Node>>::Of(instance);
 }
 

@@ -111,7 +111,9 @@ struct DamagedCopy {
 DamagedCopy damagedCopy;
 
 COMMAND("damage-file", "PATH", "from the next launch on, the packed file at that path below content/ holds garbage") {
-  damagedCopy.Damage(args.Word());
+  const std::string path = args.Word();
+  damagedCopy.Damage(path);
+  session.expectedFaults.push_back(path + ":");  // the game reads it as a fault of its content, which it is
 }
 
 COMMAND("check-content", "", "what --check does") {
