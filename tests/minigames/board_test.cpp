@@ -98,6 +98,13 @@ TEST_F(BoardTest, JigsawPiecesThatLieTogetherJoinOnlyThroughThePressedGroup) {
     EXPECT_EQ(wins, before) << onRelease;
     Drag({At("A"), {-0.2f, 0}});
     RunSeconds(0.5f);
+    if (onRelease == "true") {
+      EXPECT_EQ(wins, before) << "one release makes one connection";
+      EXPECT_LT(Distance(At("B"), {0.8f, 0}), 0.001f);
+      Tap(At("A"));
+      RunSeconds(0.5f);
+    }
+    // While a piece moves, every frame checks once, so the rest joins on the frames that follow.
     EXPECT_EQ(wins, before + 1) << onRelease;
     EXPECT_LT(Distance(At("C"), Vec2(2.7f, 1.3f)), 0.001f) << onRelease;
     DestroyNow(board);
