@@ -31,11 +31,10 @@ bool TakesTaps(const Node& node) {
   return collider && collider->IsActiveAndEnabled();
 }
 
-/// The animators in the room that entered a state and the particles that were thrown, and the sounds that started and
-/// can be heard, over some time.
+/// How often each animator in the room entered a state, each particle system threw, and each sound that can be heard
+/// started, over some time.
 struct Stir {
-  std::set<const Component*> moved;
-  std::set<const Component*> heard;
+  std::map<const Component*, int64_t> moved, heard;
 };
 
 Stir Watch(Session& session, double seconds, const std::function<void()>& action) {
@@ -49,17 +48,16 @@ Stir Watch(Session& session, double seconds, const std::function<void()>& action
   Stir stir;
   const auto look = [&] {
     for (const auto& animator : FindComponents<Animator>()) {
-      if (IsInRoom(animator->node()) && animator->Entries() > entries[animator.Get()])
-        stir.moved.insert(animator.Get());
+      if (IsInRoom(animator->node())) stir.moved[animator.Get()] = animator->Entries() - entries[animator.Get()];
     }
     for (const auto& system : FindComponents<ParticleSystem>()) {
       const auto before = particles.find(system.Get());
       const int had = before == particles.end() ? 0 : before->second;
-      if (IsInRoom(system->node()) && system->ParticleCount() > had) stir.moved.insert(system.Get());
+      if (IsInRoom(system->node()) && system->ParticleCount() > had) stir.moved[system.Get()] = 1;
     }
     for (const auto& source : FindComponents<AudioSource>()) {
       if (source->Plays() > plays[source.Get()] && source->IsPlaying() && source->Loudness() > 0) {
-        stir.heard.insert(source.Get());
+        stir.heard[source.Get()] = source->Plays() - plays[source.Get()];
       }
     }
   };
@@ -70,8 +68,12 @@ Stir Watch(Session& session, double seconds, const std::function<void()>& action
   return stir;
 }
 
-bool AnyNewIn(const std::set<const Component*>& seen, const std::set<const Component*>& noise) {
-  return std::ranges::any_of(seen, [&](const Component* each) { return !noise.contains(each); });
+/// Whether something stirred more often than it does by itself.
+bool AnyMoreIn(const std::map<const Component*, int64_t>& seen, const std::map<const Component*, int64_t>& noise) {
+  return std::ranges::any_of(seen, [&](const auto& each) {
+    const auto alone = noise.find(each.first);
+    return each.second > (alone == noise.end() ? 0 : alone->second);
+  });
 }
 
 /// Taps each thing on the screen that has not been tried yet. What moves or sounds anyway, as an idle loop does,
@@ -86,7 +88,7 @@ void TryWhatIsShown(Session& session, std::set<std::string>& tried, List<std::st
     if (session.options.verbose) session.Print("tapping " + node.Path());
     const Stir noise = Watch(session, kAnswerSeconds, [] {});
     const Stir answer = Watch(session, kAnswerSeconds, [&] { Tap(session, *aim.point); });
-    const bool moves = AnyNewIn(answer.moved, noise.moved), sounds = AnyNewIn(answer.heard, noise.heard);
+    const bool moves = AnyMoreIn(answer.moved, noise.moved), sounds = AnyMoreIn(answer.heard, noise.heard);
     if (!moves || !sounds) {
       silent.push_back(fmt::format("{} answers a tap with {}", collection->interactableName,
                                    moves    ? "no sound"
