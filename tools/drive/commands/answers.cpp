@@ -9,6 +9,7 @@
 #include "room/interactables/background.h"
 #include "room/interactables/collectable_object.h"
 #include "room/interactables/interactable_collection.h"
+#include "room/minigame/minigame_controller.h"
 #include "room/zoom/zoom_zone_click_object.h"
 #include "target.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr double kAnswerSeconds = 0.8;
 constexpr double kPanLength = 1;
+constexpr double kViewSeconds = 1.5;  // for a view to open or close
+constexpr int kDeepestView = 5;
 
 bool IsInRoom(const Node& node) { return !node.GetInParents<Canvas>(); }
 
@@ -77,8 +80,9 @@ bool AnyMoreIn(const std::map<const Component*, int64_t>& seen, const std::map<c
 }
 
 /// Taps each thing on the screen that has not been tried yet. What moves or sounds anyway, as an idle loop does,
-/// proves nothing.
-void TryWhatIsShown(Session& session, std::set<std::string>& tried, List<std::string>& silent) {
+/// proves nothing. Then it opens each view that is shown, tries what lies in it, and closes it again; a puzzle's board
+/// answers by its own rules.
+void TryWhatIsShown(Session& session, std::set<std::string>& tried, List<std::string>& silent, int depth = 0) {
   for (const auto& collection : FindComponents<room::InteractableCollection>()) {
     Node& node = collection->node();
     if (tried.contains(node.Path()) || !TakesTaps(node)) continue;
@@ -96,11 +100,28 @@ void TryWhatIsShown(Session& session, std::set<std::string>& tried, List<std::st
                                             : "nothing"));
     }
   }
+  if (depth >= kDeepestView) return;
+  for (const auto& view : FindComponents<room::ZoomZoneClickObject>()) {
+    Node& node = view->node();
+    const auto collider = node.Get<Collider>();
+    if (tried.contains(node.Path()) || !IsInRoom(node) || !collider || !collider->IsActiveAndEnabled()) continue;
+    const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
+    if (!aim.point) continue;
+    tried.insert(node.Path());
+    Tap(session, *aim.point);
+    session.Wait(kViewSeconds);
+    const auto puzzles = room::MinigameController::instance;
+    if (!puzzles || !puzzles->IsMiniGameOpened()) TryWhatIsShown(session, tried, silent, depth + 1);
+    if (const auto close = Target("CloseZoomZone").Find(Target::Need::Touchable); close.point)
+      Tap(session, *close.point);
+    session.Wait(kViewSeconds);
+  }
 }
 
 }  // namespace
 
-COMMAND("check-answers", "", "taps every thing of the room, panning to both sides: each must move and sound") {
+COMMAND("check-answers", "",
+        "taps every thing of the room and of its views, panning to both sides: each must move and sound") {
   session.EnsureRunning();
   std::set<std::string> tried;
   List<std::string> silent;
