@@ -46,7 +46,9 @@ constexpr uint64_t kLongestWaitNs = 2'000'000'000;
 
 }  // namespace
 
-Compositor::~Compositor() { WaitForQueuedFrame(); }
+Compositor::~Compositor() {
+  if (queuedFrame) glDeleteSync(static_cast<GLsync>(queuedFrame));
+}
 
 void Compositor::WaitForQueuedFrame() {
   if (!queuedFrame) return;
