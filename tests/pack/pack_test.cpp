@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <png.h>
+
 #include <cstdlib>
 
 #include "pack/atlas.h"
@@ -60,6 +62,17 @@ TEST(Atlas, FillsTheGapsBesideTallPictures) {
   const Atlas atlas(Blank({{64, 700}, {2700, 520}, {292, 442}, {197, 210}, {62, 62}, {302, 44}}));
   ASSERT_EQ(atlas.pages.size(), 1u);
   EXPECT_EQ(atlas.pages[0].height, 700 + 520 + 4 * Atlas::kEdge);
+}
+
+// Colours are premultiplied, so a clear pixel adds nothing to the colour but lowers the alpha; an odd last column
+// counts twice.
+TEST(Atlas, HalvesAPageByTheMeanOfEachBlock) {
+  Bitmap page(3, 2);
+  page.pixels = {0xff000000, 0xffffffff, 0x80800000,  //
+                 0x00000000, 0xffffffff, 0x80800000};
+  const Bitmap half = Halved(page);
+  ASSERT_EQ(std::pair(half.width, half.height), std::pair(2, 1));
+  EXPECT_EQ(half.pixels, (std::vector<uint32_t>{0xbf808080, 0x80800000}));
 }
 
 class PackTest : public ::testing::Test {
@@ -188,6 +201,25 @@ TEST_F(PackTest, AThingsHintPointsAtItsColliderUnlessItSaysWhere) {
                    "SpriteRenderer": {{"sprite": "room.svg#box", "sortingOrder": 1}},
                    "BoxCollider": {{"size": [2, 1], "center": [1, 0.5]}}, "InteractablePivotOffset": {{"pivotOffset": {}}}}})",
                     packed));
+  }
+}
+
+// The half-scale page shows the same picture at the same place, so the sprites' coordinates hold on either.
+TEST_F(PackTest, EveryPageHasATwinAtHalfTheScale) {
+  ASSERT_THAT(Run(), IsEmpty());
+  const auto pages = Packed("room.svg.json")["pages"];
+  ASSERT_FALSE(pages.empty());
+  for (const auto& page : pages) {
+    const auto read = [&](const char* scale) {
+      png_image image{.version = PNG_IMAGE_VERSION};
+      EXPECT_TRUE(png_image_begin_read_from_file(&image, (root / "content" / page[scale]).c_str())) << page[scale];
+      png_image_free(&image);
+      return std::pair<int, int>(image.width, image.height);
+    };
+    const int width = page["size"][0], height = page["size"][1];
+    EXPECT_EQ(read("file"), std::pair(width, height));
+    EXPECT_TRUE(width % 2 == 0 && height % 2 == 0) << width << "x" << height;
+    EXPECT_EQ(read("half"), std::pair(width / 2, height / 2));
   }
 }
 

@@ -82,6 +82,8 @@ void Session::Run(std::string_view line) {
   Named<Command>(args.Word()).run(*this, args);
   args.Finish();
   FailOnFaults();
+  if (!afterEachLine || !game) return;
+  if (const std::string wrong = afterEachLine(); !wrong.empty()) Fail("{}", wrong);
 }
 
 void Session::Launch(const std::optional<std::string>& scene) {

@@ -62,6 +62,8 @@ class Session {
   void Print(std::string_view text);
 
   Options options;
+  /// Checked after every line: "" when it holds, else what is wrong.
+  std::function<std::string()> afterEachLine;
   /// What the script has printed, shown in one piece when it ends.
   std::string output;
 

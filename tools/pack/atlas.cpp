@@ -3,8 +3,13 @@
 #include <png.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <numeric>
 #include <optional>
 
@@ -156,9 +161,64 @@ Atlas::Atlas(const std::vector<Bitmap>& pictures, const std::vector<std::string>
     }
     for (const size_t i : order)
       slots[i] = {best->slots[i].page + static_cast<int>(pages.size()), best->slots[i].x, best->slots[i].y};
-    for (const Layout::Size& size : best->sizes) pages.emplace_back(size.width, size.height);
+    for (const Layout::Size& size : best->sizes)
+      pages.emplace_back(size.width + size.width % 2, size.height + size.height % 2);
   }
   for (size_t i = 0; i < pictures.size(); ++i) DrawWithEdge(pages[slots[i].page], slots[i], pictures[i]);
+}
+
+Bitmap Halved(const Bitmap& page) {
+  Bitmap half((page.width + 1) / 2, (page.height + 1) / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const int top = 2 * y, bottom = std::min(top + 1, page.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int left = 2 * x, right = std::min(left + 1, page.width - 1);
+      const std::array<uint32_t, 4> block{page.At(left, top), page.At(right, top), page.At(left, bottom),
+                                          page.At(right, bottom)};
+      uint32_t mean = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        uint32_t sum = 2;  // rounds to the nearest
+        for (const uint32_t pixel : block) sum += pixel >> shift & 255;
+        mean |= sum / 4 << shift;
+      }
+      half.At(x, y) = mean;
+    }
+  }
+  return half;
+}
+
+namespace {
+
+/// Libpng reports errors by a long jump; nothing here has a destructor to skip. Empty when it worked.
+std::string WriteSmallestPng(FILE* file, const Bitmap& bitmap) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return "libpng failed";
+  }
+  png_init_io(png, file);
+  png_set_compression_level(png, 9);
+  // Without the two filters that average, which take the longest to undo when the picture is read.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
+  png_set_IHDR(png, info, bitmap.width, bitmap.height, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+  png_write_info(png, info);
+  png_set_bgr(png);
+  for (int y = 0; y < bitmap.height; ++y)
+    png_write_row(png, reinterpret_cast<png_const_bytep>(&bitmap.pixels[size_t(y) * bitmap.width]));
+  png_write_end(png, info);
+  png_destroy_write_struct(&png, &info);
+  return "";
+}
+
+}  // namespace
+
+void WriteSmallestPng(const fs::path& path, Bitmap bitmap) {
+  std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Straighten);
+  const std::unique_ptr<FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"), std::fclose);
+  const std::string error = file ? WriteSmallestPng(file.get(), bitmap) : std::strerror(errno);
+  if (!error.empty() || std::fflush(file.get()) != 0) Refuse("cannot write {}: {}", path.string(), error);
 }
 
 void WritePng(const fs::path& path, Bitmap bitmap) {

@@ -16,7 +16,8 @@ struct Bitmap {
   std::vector<uint32_t> pixels;
 };
 
-/// Pictures laid out on pages, each with its edge repeated around it so that filtering never reads a neighbour.
+/// Pictures laid out on pages, each with its edge repeated around it so that filtering never reads a neighbour. Pages
+/// have even sides, so that a page at half the scale covers the same picture to the pixel.
 class Atlas {
  public:
   static constexpr int kEdge = 2, kLargestPage = 4096, kLargestPicture = kLargestPage - 2 * kEdge;
@@ -32,7 +33,12 @@ class Atlas {
   std::vector<Bitmap> pages;
 };
 
+/// Each pixel the mean of a block of two by two; a last odd row or column counts twice.
+Bitmap Halved(const Bitmap& page);
+
 /// Writes with straight alpha.
 void WritePng(const fs::path& path, Bitmap bitmap);
+/// The same, packed tighter and written more slowly, without the filters that take longest to undo as it is read.
+void WriteSmallestPng(const fs::path& path, Bitmap bitmap);
 
 }  // namespace pack

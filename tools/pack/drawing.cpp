@@ -9,7 +9,7 @@ namespace pack {
 namespace {
 
 // Part of the cache key: change it whenever the same SVG would be packed differently.
-constexpr char kFormat[] = "drawing 5\n";
+constexpr char kFormat[] = "drawing 7\n";
 
 Shape ReadShape(const std::string& id, const Json& entry) {
   return {.id = id,
@@ -35,9 +35,11 @@ Drawing PackDrawing(const std::string& path, const std::string& svg, const Cache
 
   Json index = Json::parse(ReadFile(folder / "index"));
   for (Json& page : index["pages"]) {
-    const std::string name = page["file"];
-    page["file"] = path + "." + name;
-    output.Copy(page["file"], folder / name);
+    for (const char* scale : {"file", "half"}) {
+      const std::string name = page[scale];
+      page[scale] = path + "." + name;
+      output.Copy(page[scale], folder / name);
+    }
   }
   output.Write(path + ".json", index.dump());
 

@@ -108,8 +108,9 @@ class Renderer {
     }
     Json pages = Json::array();
     for (Bitmap& page : atlas.pages) {
-      const std::string name = fmt::format("{}.png", pages.size());
-      pages.push_back({{"file", name}, {"size", {page.width, page.height}}});
+      const std::string name = fmt::format("{}.png", pages.size()), halfName = fmt::format("{}.half.png", pages.size());
+      pages.push_back({{"file", name}, {"size", {page.width, page.height}}, {"half", halfName}});
+      WriteSmallestPng(folder / halfName, Halved(page));
       WritePng(folder / name, std::move(page));
     }
     return {{"pages", pages}, {"sprites", sprites}, {"markers", markers}};

@@ -50,7 +50,8 @@ bool IsShrunk(const Texture* texture, std::span<const DrawList::Corner> corners)
   const auto area = [&](Vec2 DrawList::Corner::* at) {
     return std::abs(glm::determinant(glm::mat2(corners[1].*at - corners[0].*at, corners[2].*at - corners[0].*at)));
   };
-  const float texels = area(&DrawList::Corner::uv) * texture->Size().x * texture->Size().y;
+  const Vec2 pixels = Vec2(texture->Size()) * texture->Scale();
+  const float texels = area(&DrawList::Corner::uv) * pixels.x * pixels.y;
   return texels > kMostTexelsPerPixel * area(&DrawList::Corner::position);
 }
 

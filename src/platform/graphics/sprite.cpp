@@ -31,8 +31,9 @@ Atlas ReadAtlas(const std::string& picture, const std::string& index) {
   const Reader pageList = reader.Member("pages");
   for (int i = 0; i < pageList.Count(); ++i) {
     const Reader page = pageList.Item(i);
-    pages.push_back(
-        Texture::FromFile(Bundles::FileOf(page.Member("file").As<std::string>()), page.Member("size").As<Vec2>()));
+    const auto file = [&](const char* scale) { return Bundles::FileOf(page.Member(scale).As<std::string>()); };
+    pages.push_back(Texture::FromFile(file("file"), page.Member("size").As<Vec2>(),
+                                      page.json.Find("half") ? file("half") : std::filesystem::path()));
   }
   Atlas atlas;
   const Reader sprites = reader.Member("sprites");

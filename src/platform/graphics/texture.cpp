@@ -6,9 +6,15 @@
 #include <sstream>
 
 #include "platform/core/static.h"
+#include "platform/graphics/screen.h"
 
 namespace platform {
 namespace {
+
+// The canvas that pictures are drawn for at their full scale, and how much smaller a screen may be for pictures at half
+// that scale, magnified on it by at most 1.25, to look the same.
+constexpr Vec2 kFullScaleScreen{2688, 1242};
+constexpr float kHalfScaleUpTo = 0.625f;
 
 bool decodeAhead = false;
 int64_t frame = 0;
@@ -44,8 +50,17 @@ Bitmap Premultiplied(Bitmap bitmap) {
 
 /// Where the pixels of a colour picture come from. A file's pixels are kept only until the device has them.
 struct Texture::Source {
+  /// The file to read now, and the scale of its pixels: the half file from the time that the screen was small when
+  /// reading began until the device lets go.
+  const std::filesystem::path& FileToRead() {
+    if (!chosen) halfChosen = !halfFile.empty() && ReadsHalf();
+    chosen = true;
+    return halfChosen ? halfFile : file;
+  }
+
   Bitmap bitmap;
-  std::filesystem::path file;
+  std::filesystem::path file, halfFile;
+  bool chosen = false, halfChosen = false;
   std::future<Bitmap> decoding;
 };
 
@@ -70,10 +85,21 @@ TexturePtr Texture::FromPng(std::string_view bytes) {
   return bitmap ? FromBitmap(std::move(*bitmap)) : nullptr;
 }
 
-TexturePtr Texture::FromFile(std::filesystem::path file, Pixels size) {
+TexturePtr Texture::FromFile(std::filesystem::path file, Pixels size, std::filesystem::path halfFile) {
   TexturePtr texture(new Texture(Kind::Color, size));
   texture->source->file = std::move(file);
+  texture->source->halfFile = std::move(halfFile);
   return texture;
+}
+
+float Texture::Scale() const {
+  const bool half = source->chosen ? source->halfChosen : !source->halfFile.empty() && ReadsHalf();
+  return half ? 0.5f : 1;
+}
+
+bool Texture::ReadsHalf() {
+  const Vec2 share = Screen::Size() / kFullScaleScreen;
+  return std::max(share.x, share.y) <= kHalfScaleUpTo;
 }
 
 TexturePtr Texture::BlankAlpha(Pixels size) {
@@ -108,7 +134,8 @@ void Texture::Release() const {
 
 void Texture::DecodeAhead() const {
   if (!decodeAhead || onDevice || source->file.empty() || source->decoding.valid()) return;
-  source->decoding = std::async(std::launch::async, [file = source->file] { return Premultiplied(ReadPng(file)); });
+  source->decoding =
+      std::async(std::launch::async, [file = source->FileToRead()] { return Premultiplied(ReadPng(file)); });
   decodedAhead->push_back(weak_from_this());
 }
 
@@ -118,12 +145,16 @@ bool Texture::Decoded(std::chrono::steady_clock::time_point deadline) const {
 
 Bitmap Texture::TakePremultiplied() const {
   onDevice = true;
-  return source->decoding.valid() ? source->decoding.get() : Premultiplied(ToBitmap());
+  if (source->decoding.valid()) return source->decoding.get();
+  return Premultiplied(source->file.empty() ? source->bitmap : ReadPng(source->FileToRead()));
 }
 
 bool Texture::CanBeLetGo() const { return kind == Kind::Color && !source->file.empty() && holders == 0; }
 
-void Texture::LetGo() const { onDevice = false; }
+void Texture::LetGo() const {
+  onDevice = false;
+  source->chosen = false;
+}
 
 void Texture::SetDecodeAhead(bool ahead) { decodeAhead = ahead; }
 
@@ -137,6 +168,7 @@ void Texture::SweepDecoded() {
     if (!texture || !texture->source->decoding.valid()) return true;
     if (texture->holders > 0 || frame - texture->releasedInFrame < kFramesKeptUnheld) return false;
     givenUp->push_back(std::move(texture->source->decoding));
+    texture->source->chosen = false;
     return true;
   });
 }

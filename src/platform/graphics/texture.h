@@ -20,8 +20,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Empty when the bytes are not a PNG file.
   static std::shared_ptr<Texture> FromPng(std::string_view bytes);
 
-  /// A PNG file, read when it is first held or drawn, and read again when the device has let it go.
-  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Pixels size);
+  /// A PNG file, read when it is first held or drawn, and read again when the device has let it go. `halfFile`, if
+  /// given, is the same picture at half the scale, which is read instead while the screen is small (`ReadsHalf`).
+  static std::shared_ptr<Texture> FromFile(std::filesystem::path file, Pixels size,
+                                           std::filesystem::path halfFile = {});
 
   /// A cleared one-byte picture to `Write` into.
   static std::shared_ptr<Texture> BlankAlpha(Pixels size);
@@ -31,7 +33,14 @@ class Texture : public std::enable_shared_from_this<Texture> {
 
   ~Texture();
 
+  /// What texture coordinates are measured in. The pixels may be fewer: see `Scale`.
   Pixels Size() const { return size; }
+  /// The share of `Size` at which its pixels are, or would be if read now: a half or 1.
+  float Scale() const;
+  /// Whether pictures that have a file at half the scale are read from it when they are next read: while the screen is
+  /// no more than about 60 % of the canvas that pictures are drawn for, which is 2688x1242. Pictures already read keep
+  /// their scale until they are let go.
+  static bool ReadsHalf();
   Kind GetKind() const { return kind; }
 
   /// Replaces a block of a `BlankAlpha` picture with `rows`, which are tightly packed, from the top down.

@@ -311,6 +311,46 @@ TEST_F(DrawingTest, DeviceLetsGoOfUnheldFilePicturesOnly) {
   EXPECT_THAT(ColorAt(0, 0), Is(kGreen));
 }
 
+// A small screen reads a picture's half-scale file, and a picture keeps the scale that it was read at until the device
+// lets go of it, so that a window that grows or shrinks reads nothing again at once. The two files differ in colour.
+TEST_F(DrawingTest, ScreenSizeChoosesTheScaleOfTheNextRead) {
+  const TemporaryDataDirectory folder;
+  const std::filesystem::path full = folder.path / "full.png", half = folder.path / "half.png";
+  std::ofstream(full, std::ios::binary) << EncodePng(Bitmap(Pixels(4), Rgba(255, 0, 0, 255)));
+  std::ofstream(half, std::ios::binary) << EncodePng(Bitmap(Pixels(2), Rgba(0, 255, 0, 255)));
+  const TexturePtr texture = Texture::FromFile(full, Pixels(4), half);
+  const Ref<Node> node = CreateNode("Picture");
+  node->Add<SpriteRenderer>()->sprite = Sprite({.texture = texture, .size = Vec2(2)});
+  const auto middle = [] {
+    const Bitmap shot = TakeScreenshot();
+    return Vec3(shot.At(shot.size.x / 2, shot.size.y / 2)) / 255.f;
+  };
+  const auto letGo = [&] {
+    node->SetActive(false);
+    Screen::SetSize(160, 80);  // what is hidden is not read, whatever the screen
+    for (int i = 0; i <= Texture::kFramesKeptUnheld; ++i) TakeScreenshot();
+    node->SetActive(true);
+  };
+  struct Step {
+    Pixels screen;
+    bool afterLettingGo;
+    Vec3 seen;
+    float scale;
+  };
+  for (const auto& [screen, afterLettingGo, seen, scale] : {
+           Step{{1280, 720}, false, {0, 1, 0}, 0.5f},
+           Step{{2688, 1242}, false, {0, 1, 0}, 0.5f},  // grown: what was read stays
+           Step{{2688, 1242}, true, {1, 0, 0}, 1},
+           Step{{1680, 1050}, true, {1, 0, 0}, 1},  // not small enough for half the scale
+           Step{{1366, 768}, true, {0, 1, 0}, 0.5f},
+       }) {
+    if (afterLettingGo) letGo();
+    Screen::SetSize(screen.x, screen.y);
+    EXPECT_EQ(middle(), seen) << screen.x << "x" << screen.y;
+    EXPECT_EQ(texture->Scale(), scale) << screen.x << "x" << screen.y;
+  }
+}
+
 // A frame does not wait long for a picture that is still being decoded: it leaves it out, and the next frames draw
 // again until it is in. A screenshot waits for it. The picture is a pipe, so that decoding waits for its bytes.
 TEST_F(DrawingTest, FrameLeavesOutAPictureStillBeingDecoded) {

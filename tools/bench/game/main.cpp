@@ -21,6 +21,10 @@
 #include "session.h"
 
 namespace drive {
+
+/// Times reading the packed pages at both scales, and halving them as they are read.
+void Pictures();
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -118,7 +122,12 @@ size_t CountDrawCalls() {
   return count(nullptr);
 }
 
-Options Fresh() { return Options{}; }
+/// The screen that every session of this run has, and its hidden window.
+std::pair<int, int> screenSize{Options{}.size.x, Options{}.size.y};
+
+glm::ivec2 ScreenSize() { return {screenSize.first, screenSize.second}; }
+
+Options Fresh() { return Options{.size = ScreenSize()}; }
 
 std::filesystem::path SolutionOf(const std::string& level) {
   const size_t split = level.rfind('_');
@@ -200,7 +209,7 @@ void PrintLongest() {
 
 /// Plays a script as the game would run it: a frame drawn after every tick, into a window that nobody sees.
 void Campaign(const std::filesystem::path& script) {
-  Window window({.title = "bench", .size = Options{}.size, .waitForDisplay = false, .hidden = true});
+  Window window({.title = "bench", .size = ScreenSize(), .waitForDisplay = false, .hidden = true});
   Texture::SetDecodeAhead(true);  // as in a shown window
   watch = {.on = true, .window = &window};
   const Clock::time_point start = Clock::now();
@@ -220,7 +229,7 @@ void Campaign(const std::filesystem::path& script) {
 void Loads(int count, int round, int every, bool drawn) {
   std::optional<Window> window;
   if (drawn) {
-    window.emplace(Window::Options{.title = "bench", .size = Options{}.size, .waitForDisplay = false, .hidden = true});
+    window.emplace(Window::Options{.title = "bench", .size = ScreenSize(), .waitForDisplay = false, .hidden = true});
     Texture::SetDecodeAhead(true);  // as in a shown window
   }
   Session session(Fresh());
@@ -254,6 +263,7 @@ void Loads(int count, int round, int every, bool drawn) {
 int Main(int argc, char** argv) {
   CLI::App program("Measures the game with the scripted player; see docs/speed.md.");
   program.require_subcommand(1);
+  program.add_option("--size", screenSize, "The screen, as 1280x720")->delimiter('x')->check(CLI::Range(1, 8192));
   program.add_subcommand("rooms", "Counts what each room holds once settled")->callback(Rooms);
   std::string level;
   std::filesystem::path solution;
@@ -275,6 +285,8 @@ int Main(int argc, char** argv) {
   bool drawn = false;
   loads->add_flag("--drawn", drawn, "Draws a frame after every tick, into a window that nobody sees");
   loads->callback([&] { Loads(count, round, every, drawn); });
+  program.add_subcommand("pictures", "Times reading the packed pages at both scales, and halving them as read")
+      ->callback(Pictures);
   CLI11_PARSE(program, argc, argv);
   return EXIT_SUCCESS;
 }

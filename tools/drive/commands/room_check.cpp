@@ -23,11 +23,14 @@ void ExpectFunnel(const std::string& level) {
 
 }  // namespace
 
-COMMAND("check-room", "NAME",
-        "ends a room's solve.play: it is finished, and hints alone finish it too, along its funnel") {
+COMMAND(
+    "check-room", "NAME",
+    "ends a room's solve.play: it is finished, hints alone finish it too, along its funnel, and its things answer") {
   const std::string level = args.Word();
   session.Run("wait reaction \"Finish level\"");
   ExpectFunnel(level);
+  session.Run("level " + level);
+  session.Run("check-answers");
   session.Run("level " + level);
   session.Run("follow-hints");
 }
