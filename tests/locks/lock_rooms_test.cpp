@@ -38,8 +38,8 @@ Rooms NamesByLevel() {
       if (!fs::exists(room)) continue;
       std::stringstream text;
       text << std::ifstream(room).rdbuf();
-      GatherNames(Json::Parse(text.str(), room.string()), rooms[world.path().filename().string() + "_" +
-                                                               stage.path().filename().string()]);
+      GatherNames(Json::Parse(text.str(), room.string()),
+                  rooms[world.path().filename().string() + "_" + stage.path().filename().string()]);
     }
   }
   return rooms;
@@ -60,8 +60,7 @@ std::vector<std::string> Unplaced(std::vector<std::string_view> rows, const Room
   for (const std::string_view row : rows) {
     const auto uses = [&](const auto& room) { return room.second.contains(std::string(row)); };
     const auto level = LevelOf(row);
-    const bool placed = level ? rooms.contains(*level) && uses(*rooms.find(*level))
-                              : std::ranges::any_of(rooms, uses);
+    const bool placed = level ? rooms.contains(*level) && uses(*rooms.find(*level)) : std::ranges::any_of(rooms, uses);
     if (!placed) unplaced.emplace_back(row);
   }
   return unplaced;
@@ -77,9 +76,9 @@ TEST(LockRooms, EveryRowOfBothTablesIsPlacedInItsOwnRoom) {
 TEST(LockRooms, ARowInAnotherRoomOrInNoneIsReported) {
   const Rooms rooms = {{"Location_27_01", {"Location_27_01_Keypad", "Location_33_03_Keypad"}},
                        {"Location_02_01", {"SnailKeypad_2_1"}}};
-  EXPECT_THAT(Unplaced({"Location_27_01_Keypad", "Location_33_03_Keypad", "SnailKeypad_2_1", "KxNumbersPassword"},
-                       rooms),
-              testing::ElementsAre("Location_33_03_Keypad", "KxNumbersPassword"));
+  EXPECT_THAT(
+      Unplaced({"Location_27_01_Keypad", "Location_33_03_Keypad", "SnailKeypad_2_1", "KxNumbersPassword"}, rooms),
+      testing::ElementsAre("Location_33_03_Keypad", "KxNumbersPassword"));
 }
 
 }  // namespace
