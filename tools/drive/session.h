@@ -66,6 +66,8 @@ class Session {
   std::function<std::string()> afterEachLine;
   /// What the script has printed, shown in one piece when it ends.
   std::string output;
+  /// A fault that names one of these is what the script asked for, such as reading a file that it damaged.
+  std::vector<std::string> expectedFaults;
 
  private:
   void FailOnFaults();

@@ -29,6 +29,8 @@ using RewardState = FieldSetReward::RewardState;
 constexpr const char* kFreeCollected = "BattlePassFreeCollected";
 constexpr const char* kDoubleCollected = "BattlePassDoubleFreeCollected";
 constexpr const char* kVipCollected = "BattlePassVipCollected";
+/// The claims of before the last reset of progress, by their keys.
+constexpr const char* kClaimsSetAside = "BattlePassClaimsBeforeReset";
 
 constexpr Vec2 kCoverSize{383.34f, 326.38f};
 constexpr float kUnlockSeconds = 3.66f, kKissSeconds = 2.8f;
@@ -65,6 +67,29 @@ REGISTER(BattlePassField) {
          goldenInactiveObject, silverActiveObject, silverInactiveObject, fullGlowImage, lockedPosition,
          isLevelDoneField, covers, claimGroups, fieldSetRewardVip, fieldSetRewardFree, GrannySpine);
   OPERATIONS(TopRewardsButton, BottomRewardsButton, FreeDoubleRewardButtonClicked, UnlockRewards, AnimationFinished);
+}
+
+List<std::string> BattlePassField::Claims() {
+  List<std::string> claims = Prefs::GetStringArray(kClaimsSetAside);
+  const auto economy = EconomyManager::instance;
+  const int fields = economy && economy->battlePassRewards ? economy->battlePassRewards->battlePassRewards.Count() : 0;
+  for (int level = 0; level < fields; ++level) {
+    for (const char* prefix : {kFreeCollected, kDoubleCollected, kVipCollected}) {
+      const std::string key = fmt::format("{}{}", prefix, level);
+      if (Prefs::Has(key) && !claims.Contains(key)) claims.push_back(key);
+    }
+  }
+  return claims;
+}
+
+void BattlePassField::SetClaimsAside(const List<std::string>& claims) {
+  if (!claims.empty()) Prefs::SetStringArray(kClaimsSetAside, claims);
+}
+
+void BattlePassField::RestoreClaimsSetAside() {
+  for (const std::string& key : Prefs::GetStringArray(kClaimsSetAside)) {
+    if (!Prefs::Has(key)) Prefs::SetString(key, "aaa");
+  }
 }
 
 DialogIDs BattlePassField::Dialog() const {

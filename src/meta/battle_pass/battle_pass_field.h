@@ -25,6 +25,13 @@ class BattlePassField final : public Component {
   /// Works everything out anew from the levels' states, the stored claims and the switches.
   void RefreshButtonStates();
 
+  /// A reset of progress forgets the claims, but the wallet of an older save still holds what they paid. So a reset
+  /// keeps a list of them aside, which a load puts back: a saved wallet is never paid a second time.
+  /// The claims so far, those set aside included.
+  static List<std::string> Claims();
+  static void SetClaimsAside(const List<std::string>& claims);
+  static void RestoreClaimsSetAside();
+
   void TopRewardsButton();
   void BottomRewardsButton();
   void FreeDoubleRewardButtonClicked();

@@ -52,7 +52,7 @@ struct TickWatch {
   Window* window = nullptr;  // presented after every tick, as the game does
   Clock::time_point start;
   std::vector<Tick> longest;        // the few longest, longest first
-  Tick longestFrame{0, false, ""};  // a tick with the frame drawn after it
+  std::vector<Tick> longestFrames;  // ticks with the frame drawn after them, the few longest, longest first
   int64_t ticks = 0;
 } watch;
 
@@ -74,13 +74,16 @@ AFTER_TICK() {
   if (!watch.on) return;
   const double ms = Milliseconds(Clock::now() - watch.start).count();
   ++watch.ticks;
-  watch.longest.push_back({ms, IsLoadingLevel(), Where()});
-  std::ranges::sort(watch.longest, std::greater{}, &Tick::ms);
-  if (watch.longest.size() > kLongestKept) watch.longest.pop_back();
+  const auto keep = [](std::vector<Tick>& longest, Tick tick) {
+    if (longest.size() == kLongestKept && tick.ms <= longest.back().ms) return;
+    longest.push_back(std::move(tick));
+    std::ranges::sort(longest, std::greater{}, &Tick::ms);
+    if (longest.size() > kLongestKept) longest.pop_back();
+  };
+  keep(watch.longest, {ms, IsLoadingLevel(), Where()});
   if (watch.window) {
     watch.window->Present();
-    const double frameMs = Milliseconds(Clock::now() - watch.start).count();
-    if (frameMs > watch.longestFrame.ms) watch.longestFrame = {frameMs, IsLoadingLevel(), Where()};
+    keep(watch.longestFrames, {Milliseconds(Clock::now() - watch.start).count(), IsLoadingLevel(), Where()});
   }
 }
 
@@ -202,7 +205,7 @@ void PrintLongest() {
   for (const Tick& tick : watch.longest) {
     fmt::print("  tick_ms={:.1f}{} {}\n", tick.ms, tick.loading ? " loading" : "", tick.where);
   }
-  if (const Tick& frame = watch.longestFrame; frame.ms > 0) {
+  for (const Tick& frame : watch.longestFrames) {
     fmt::print("  with its frame: {:.1f} ms{} {}\n", frame.ms, frame.loading ? " loading" : "", frame.where);
   }
 }
@@ -219,7 +222,8 @@ void Campaign(const std::filesystem::path& script) {
   }
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
   fmt::print("campaign ticks={} wall_s={:.1f} longest_tick_ms={:.1f} longest_frame_ms={:.1f} peak_mb={}\n", watch.ticks,
-             wall, watch.longest.empty() ? 0 : watch.longest.front().ms, watch.longestFrame.ms, PeakMegabytes());
+             wall, watch.longest.empty() ? 0 : watch.longest.front().ms,
+             watch.longestFrames.empty() ? 0 : watch.longestFrames.front().ms, PeakMegabytes());
   PrintLongest();
   watch = {};
 }

@@ -9,6 +9,7 @@
 #include "room/interactables/background.h"
 #include "room/interactables/collectable_object.h"
 #include "room/interactables/interactable_collection.h"
+#include "room/minigame/minigame_controller.h"
 #include "room/zoom/zoom_zone_click_object.h"
 #include "target.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 constexpr double kAnswerSeconds = 0.8;
 constexpr double kPanLength = 1;
+constexpr double kViewSeconds = 1.5;  // for a view to open or close
+constexpr int kDeepestView = 5;
 
 bool IsInRoom(const Node& node) { return !node.GetInParents<Canvas>(); }
 
@@ -31,11 +34,10 @@ bool TakesTaps(const Node& node) {
   return collider && collider->IsActiveAndEnabled();
 }
 
-/// The animators in the room that entered a state and the particles that were thrown, and the sounds that started and
-/// can be heard, over some time.
+/// How often each animator in the room entered a state, each particle system threw, and each sound that can be heard
+/// started, over some time.
 struct Stir {
-  std::set<const Component*> moved;
-  std::set<const Component*> heard;
+  std::map<const Component*, int64_t> moved, heard;
 };
 
 Stir Watch(Session& session, double seconds, const std::function<void()>& action) {
@@ -49,17 +51,16 @@ Stir Watch(Session& session, double seconds, const std::function<void()>& action
   Stir stir;
   const auto look = [&] {
     for (const auto& animator : FindComponents<Animator>()) {
-      if (IsInRoom(animator->node()) && animator->Entries() > entries[animator.Get()])
-        stir.moved.insert(animator.Get());
+      if (IsInRoom(animator->node())) stir.moved[animator.Get()] = animator->Entries() - entries[animator.Get()];
     }
     for (const auto& system : FindComponents<ParticleSystem>()) {
       const auto before = particles.find(system.Get());
       const int had = before == particles.end() ? 0 : before->second;
-      if (IsInRoom(system->node()) && system->ParticleCount() > had) stir.moved.insert(system.Get());
+      if (IsInRoom(system->node()) && system->ParticleCount() > had) stir.moved[system.Get()] = 1;
     }
     for (const auto& source : FindComponents<AudioSource>()) {
       if (source->Plays() > plays[source.Get()] && source->IsPlaying() && source->Loudness() > 0) {
-        stir.heard.insert(source.Get());
+        stir.heard[source.Get()] = source->Plays() - plays[source.Get()];
       }
     }
   };
@@ -70,13 +71,18 @@ Stir Watch(Session& session, double seconds, const std::function<void()>& action
   return stir;
 }
 
-bool AnyNewIn(const std::set<const Component*>& seen, const std::set<const Component*>& noise) {
-  return std::ranges::any_of(seen, [&](const Component* each) { return !noise.contains(each); });
+/// Whether something stirred more often than it does by itself.
+bool AnyMoreIn(const std::map<const Component*, int64_t>& seen, const std::map<const Component*, int64_t>& noise) {
+  return std::ranges::any_of(seen, [&](const auto& each) {
+    const auto alone = noise.find(each.first);
+    return each.second > (alone == noise.end() ? 0 : alone->second);
+  });
 }
 
 /// Taps each thing on the screen that has not been tried yet. What moves or sounds anyway, as an idle loop does,
-/// proves nothing.
-void TryWhatIsShown(Session& session, std::set<std::string>& tried, List<std::string>& silent) {
+/// proves nothing. Then it opens each view that is shown, tries what lies in it, and closes it again; a puzzle's board
+/// answers by its own rules.
+void TryWhatIsShown(Session& session, std::set<std::string>& tried, List<std::string>& silent, int depth = 0) {
   for (const auto& collection : FindComponents<room::InteractableCollection>()) {
     Node& node = collection->node();
     if (tried.contains(node.Path()) || !TakesTaps(node)) continue;
@@ -86,7 +92,7 @@ void TryWhatIsShown(Session& session, std::set<std::string>& tried, List<std::st
     if (session.options.verbose) session.Print("tapping " + node.Path());
     const Stir noise = Watch(session, kAnswerSeconds, [] {});
     const Stir answer = Watch(session, kAnswerSeconds, [&] { Tap(session, *aim.point); });
-    const bool moves = AnyNewIn(answer.moved, noise.moved), sounds = AnyNewIn(answer.heard, noise.heard);
+    const bool moves = AnyMoreIn(answer.moved, noise.moved), sounds = AnyMoreIn(answer.heard, noise.heard);
     if (!moves || !sounds) {
       silent.push_back(fmt::format("{} answers a tap with {}", collection->interactableName,
                                    moves    ? "no sound"
@@ -94,11 +100,28 @@ void TryWhatIsShown(Session& session, std::set<std::string>& tried, List<std::st
                                             : "nothing"));
     }
   }
+  if (depth >= kDeepestView) return;
+  for (const auto& view : FindComponents<room::ZoomZoneClickObject>()) {
+    Node& node = view->node();
+    const auto collider = node.Get<Collider>();
+    if (tried.contains(node.Path()) || !IsInRoom(node) || !collider || !collider->IsActiveAndEnabled()) continue;
+    const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
+    if (!aim.point) continue;
+    tried.insert(node.Path());
+    Tap(session, *aim.point);
+    session.Wait(kViewSeconds);
+    const auto puzzles = room::MinigameController::instance;
+    if (!puzzles || !puzzles->IsMiniGameOpened()) TryWhatIsShown(session, tried, silent, depth + 1);
+    if (const auto close = Target("CloseZoomZone").Find(Target::Need::Touchable); close.point)
+      Tap(session, *close.point);
+    session.Wait(kViewSeconds);
+  }
 }
 
 }  // namespace
 
-COMMAND("check-answers", "", "taps every thing of the room, panning to both sides: each must move and sound") {
+COMMAND("check-answers", "",
+        "taps every thing of the room and of its views, panning to both sides: each must move and sound") {
   session.EnsureRunning();
   std::set<std::string> tried;
   List<std::string> silent;

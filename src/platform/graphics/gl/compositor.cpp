@@ -40,9 +40,30 @@ bool Compositor::Refresh(const Texture* target, Pass& pass) {
   return true;
 }
 
+namespace {
+
+constexpr uint64_t kLongestWaitNs = 2'000'000'000;
+
+}  // namespace
+
+Compositor::~Compositor() {
+  if (queuedFrame) glDeleteSync(static_cast<GLsync>(queuedFrame));
+}
+
+void Compositor::WaitForQueuedFrame() {
+  if (!queuedFrame) return;
+  const auto fence = static_cast<GLsync>(std::exchange(queuedFrame, nullptr));
+  glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
+  glDeleteSync(fence);
+}
+
 bool Compositor::DrawIfChanged() {
   BeginFrame(false);
+  // One frame may be drawn by the driver while the next is made, as behind a shown window that waits at its swap. A
+  // hidden window does not wait, and a software driver would queue frame upon frame, each with its own memory.
+  WaitForQueuedFrame();
   if (!Refresh(nullptr, screen)) return false;
+  queuedFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   // A window that is not shown does not hand its frames to the driver on the swap, and a software driver keeps every
   // texture that the queued drawing uses, deleted or not, until they are: the pictures of each level left would stay.
   glFlush();

@@ -9,6 +9,10 @@ namespace platform::gl {
 /// shows, when they would.
 class Compositor {
  public:
+  Compositor() = default;
+  Compositor(const Compositor&) = delete;
+  ~Compositor();
+
   /// Draws into the window. False when there was no need. Pictures still being decoded may be left out for a few
   /// frames.
   bool DrawIfChanged();
@@ -27,6 +31,8 @@ class Compositor {
   };
 
   void BeginFrame(bool patient);
+  /// Waits until the driver has finished the frame before the last one handed to it.
+  void WaitForQueuedFrame();
   /// Fills `list` for `target` and brings the target textures that it shows up to date.
   void Prepare(const Texture* target, DrawList& list);
   bool Refresh(const Texture* target, Pass& pass);
@@ -36,6 +42,7 @@ class Compositor {
   Pass screen;
   std::map<const Texture*, Pass> passes;
   uint64_t frame = 0;
+  void* queuedFrame = nullptr;  // the fence of the last frame handed to the driver
 };
 
 }  // namespace platform::gl
