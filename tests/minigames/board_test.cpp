@@ -77,6 +77,19 @@ TEST_F(BoardTest, ASudokuPieceDroppedOnItsOwnCellEndsCentred) {
   EXPECT_EQ(piece->Get<SpriteRenderer>()->sortingOrder, 0);
 }
 
+TEST_F(BoardTest, ASudokuPieceDroppedOnItsOwnCellIsTestedOnlyOnceHome) {
+  std::string sudoku = Sudoku(std::string(kTopRowGiven) + R"(, "travelBackSpeed": 1, "add": "Empty")");
+  sudoku.insert(sudoku.rfind(']'), R"(, {"name": "Empty", "active": false})");
+  Open(sudoku);
+  const auto cell = board->FindDescendant("C");
+  Drag({At("C"), At("C") + Vec2(0.4f)});
+  RunSeconds(0.2f);  // about a third of the way home
+  EXPECT_EQ(cell->ChildCount(), 2) << "the empty-slot marker stays until the piece is back";
+  RunSeconds(1);
+  EXPECT_EQ(cell->ChildCount(), 1);
+  EXPECT_EQ(Vec2(cell->Child(0)->LocalPosition()), Vec2(0));
+}
+
 TEST_F(BoardTest, BoardsThatCouldNotBePlayedAreRefused) {
   for (const auto& [members, reason] : std::vector<std::pair<std::string, std::string>>{
            {Sudoku(R"("showAllRandomized": true, "numOfFixed": 3)"), "start unsolved"},
