@@ -141,13 +141,18 @@ TEST_F(BoardTest, WheelsConnectEvenWhenTheirEventBlocksInput) {
   Open(R"json("KxWheelsAndRopes": {
       "gridParent": "Grid", "gridSize": [1, 3], "ropeContainer": "Ropes", "rope": "Wheel", "defaultTokenToSpawn": "Wheel",
       "resetButton": "Ropes", "specialsToSpawn": [
-        {"tokenToSpawn": "Motor", "spawnCells": [[0, 0], [0, 2]], "onConnect": "@InputManager.DisableInputs()"}]},
+        {"tokenToSpawn": "Motor", "spawnCells": [[0, 0], [0, 2]], "onConnect": "@InputManager.DisableInputs()",
+         "spinDegree": 3}]},
     "children": [{"name": "Grid"}, {"name": "Ropes"}, {"name": "Wheel", "active": false, "SpriteRenderer": {"size": [1, 1]}},
                  {"name": "Motor", "active": false, "SpriteRenderer": {"size": [1, 1]}}])json");
   Drag({At("Wheel0_0"), At("Wheel0_1"), At("Wheel0_2")});
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(board->Find("Ropes")->ChildCount(), 1);
-  EXPECT_GT(board->FindDescendant("Wheel0_2")->LocalAngle(), 0);
+  const auto wheel = board->FindDescendant("Wheel0_2");
+  const float angle = wheel->LocalAngle();
+  EXPECT_GT(angle, 0);
+  RunTicks(10);
+  EXPECT_NEAR(wheel->LocalAngle() - angle, 30, 0.01f) << "the pair's own degrees, each frame";
 }
 
 // Wheels a unit wide, and a rope template a unit wide: a rope over k gaps is (k + 1) / 2 wide.
