@@ -77,6 +77,19 @@ TEST_F(BoardTest, ASudokuPieceDroppedOnItsOwnCellEndsCentred) {
   EXPECT_EQ(piece->Get<SpriteRenderer>()->sortingOrder, 0);
 }
 
+TEST_F(BoardTest, ASudokuPieceDroppedOnItsOwnCellIsTestedOnlyOnceHome) {
+  std::string sudoku = Sudoku(std::string(kTopRowGiven) + R"(, "travelBackSpeed": 1, "add": "Empty")");
+  sudoku.insert(sudoku.rfind(']'), R"(, {"name": "Empty", "active": false})");
+  Open(sudoku);
+  const auto cell = board->FindDescendant("C");
+  Drag({At("C"), At("C") + Vec2(0.4f)});
+  RunSeconds(0.2f);  // about a third of the way home
+  EXPECT_EQ(cell->ChildCount(), 2) << "the empty-slot marker stays until the piece is back";
+  RunSeconds(1);
+  EXPECT_EQ(cell->ChildCount(), 1);
+  EXPECT_EQ(Vec2(cell->Child(0)->LocalPosition()), Vec2(0));
+}
+
 TEST_F(BoardTest, BoardsThatCouldNotBePlayedAreRefused) {
   for (const auto& [members, reason] : std::vector<std::pair<std::string, std::string>>{
            {Sudoku(R"("showAllRandomized": true, "numOfFixed": 3)"), "start unsolved"},
@@ -128,13 +141,18 @@ TEST_F(BoardTest, WheelsConnectEvenWhenTheirEventBlocksInput) {
   Open(R"json("KxWheelsAndRopes": {
       "gridParent": "Grid", "gridSize": [1, 3], "ropeContainer": "Ropes", "rope": "Wheel", "defaultTokenToSpawn": "Wheel",
       "resetButton": "Ropes", "specialsToSpawn": [
-        {"tokenToSpawn": "Motor", "spawnCells": [[0, 0], [0, 2]], "onConnect": "@InputManager.DisableInputs()"}]},
+        {"tokenToSpawn": "Motor", "spawnCells": [[0, 0], [0, 2]], "onConnect": "@InputManager.DisableInputs()",
+         "spinDegree": 3}]},
     "children": [{"name": "Grid"}, {"name": "Ropes"}, {"name": "Wheel", "active": false, "SpriteRenderer": {"size": [1, 1]}},
                  {"name": "Motor", "active": false, "SpriteRenderer": {"size": [1, 1]}}])json");
   Drag({At("Wheel0_0"), At("Wheel0_1"), At("Wheel0_2")});
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(board->Find("Ropes")->ChildCount(), 1);
-  EXPECT_GT(board->FindDescendant("Wheel0_2")->LocalAngle(), 0);
+  const auto wheel = board->FindDescendant("Wheel0_2");
+  const float angle = wheel->LocalAngle();
+  EXPECT_GT(angle, 0);
+  RunTicks(10);
+  EXPECT_NEAR(wheel->LocalAngle() - angle, 30, 0.01f) << "the pair's own degrees, each frame";
 }
 
 // Wheels a unit wide, and a rope template a unit wide: a rope over k gaps is (k + 1) / 2 wide.

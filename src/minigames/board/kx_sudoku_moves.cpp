@@ -63,8 +63,8 @@ void KxSudoku::Swap(int target) {
   newIndex = target;
   BlockInput();
   StartStep(TravelToParent(lifted, false));
-  // A piece dropped on its own cell displaces itself, and the test does not wait for its way home.
-  StartStep(target == selectedIndex ? Land(displaced, true) : TravelToParent(displaced, true));
+  // A piece dropped on its own cell displaces itself: both travels take it home, and the test waits for it to arrive.
+  StartStep(TravelToParent(displaced, true));
 }
 
 Routine KxSudoku::TravelToParent(Pieces moved, bool endsMove) {

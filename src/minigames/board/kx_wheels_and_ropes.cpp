@@ -58,13 +58,13 @@ void KxWheelsAndRopesWheel::FinishMinigame(bool includeEvents) { wheelsMgControl
 REGISTER(KxWheelsAndRopes::Padding) { FIELDS(left, right, top, bottom); }
 
 REGISTER(KxWheelsAndRopes::SpecialWheel) {
-  FIELDS(tokenToSpawn, tokenSprite, spawnCells, ropeColor, onConnect, onDeconnect);
+  FIELDS(tokenToSpawn, tokenSprite, spawnCells, ropeColor, onConnect, onDeconnect, spinDegree);
 }
 
 REGISTER(KxWheelsAndRopes) {
   type.Base<Puzzle>();
   FIELDS(gridParent, gridSize, padding, ropeContainer, rope, ropeOrder, ropePlacedOrder, defaultTokenToSpawn);
-  FIELDS(specialsToSpawn, spinDegree, resetButton, onFinish, onClick);
+  FIELDS(specialsToSpawn, resetButton, onFinish, onClick);
   OPERATIONS(StopSpin, ResetMG, FinishMinigame, IsFinished);
   type.Require("it needs gridParent, ropeContainer, rope, defaultTokenToSpawn and resetButton", [](const auto& self) {
     return self.gridParent && self.ropeContainer && self.rope && self.defaultTokenToSpawn && self.resetButton;
@@ -338,7 +338,7 @@ Routine KxWheelsAndRopes::SpinCo(int pair) {
   const SpecialWheel& spinning = specialsToSpawn[pair];
   PlayRopes(spinning.ropeAnim, true);
   while (!spinning.spin.empty()) {
-    for (const auto& wheel : spinning.spin) wheel->node().Rotate(spinDegree);
+    for (const auto& wheel : spinning.spin) wheel->node().Rotate(spinning.spinDegree);
     co_await EndOfFrame();
   }
 }

@@ -80,6 +80,7 @@ class KxWheelsAndRopes final : public Puzzle {
     bool isConnected = false;
     List<Ref<Wheel>> spin;
     List<Ref<Animator>> ropeAnim;
+    float spinDegree = 5;  // each frame, for this pair's chain
   };
 
   KxWheelsAndRopes() { canPlay = true; }
@@ -129,7 +130,6 @@ class KxWheelsAndRopes final : public Puzzle {
   Ref<Node> rope, defaultTokenToSpawn, resetButton;
   int ropeOrder = 50, ropePlacedOrder = 15;
   List<SpecialWheel> specialsToSpawn;
-  float spinDegree = 5;  // each frame
   KxEventSystem onFinish, onClick;
 
   List<Ref<Wheel>> wheels;
