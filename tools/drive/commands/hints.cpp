@@ -1,5 +1,6 @@
 // The help tray and the pointing hand.
 #include "guidance/hints/hint_hand_controller.h"
+#include "guidance/hints/hint_manager.h"
 #include "hint_follower.h"
 #include "platform/graphics/screen.h"
 #include "room/reactions/completion_type.h"
@@ -23,6 +24,12 @@ COMMAND("hint", "", "asks the help tray for a hint") { UseTray(session, {"Hint",
 
 COMMAND("skip", "puzzle|level", "skips it from the help tray") {
   UseTray(session, {args.Choice<std::string>({{"puzzle", "SkipPuzzle"}, {"level", "SkipLevel"}})});
+}
+
+// A lock's tray offers hints and no skip, so a skip of it comes only as the skip button's own call would make it.
+COMMAND("skip-open-puzzle", "", "skips the open puzzle and pays for it, as the tray's skip button does") {
+  guidance::HintManager::instance->SkipMiniGameClicked();
+  session.Wait(0.1);
 }
 
 COMMAND("follow-hints", "[REACTION]",
