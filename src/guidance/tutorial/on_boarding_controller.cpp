@@ -29,6 +29,7 @@ void OnBoardingController::Awake() {
 
 /// Shown again after its end, it starts over; after `Close`, it goes on where it was.
 void OnBoardingController::OnEnable() {
+  shell::CoverScreens(true);
   if (currentState >= kLastPicture) {
     currentState = 0;
     aquariumObject->SetActive(false);
@@ -42,6 +43,8 @@ void OnBoardingController::OnEnable() {
     canMoveToNextStep = true;
   }
 }
+
+void OnBoardingController::OnDisable() { shell::CoverScreens(false); }
 
 Routine OnBoardingController::Begin() {
   co_await Seconds(kOpeningSeconds);

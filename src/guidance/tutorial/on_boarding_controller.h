@@ -19,6 +19,7 @@ class OnBoardingController final : public Component {
  private:
   void Awake() override;
   void OnEnable() override;
+  void OnDisable() override;
   Routine Begin();
   void ShowPicture() const;
 

@@ -9,6 +9,7 @@ namespace shell {
 namespace {
 
 Static<int64_t> spentInFrame{-1};
+Static<int> covers{0};
 
 List<DialogIDs> OpenDialogs() { return UIManager::instance ? UIManager::instance->openedDialogs : List<DialogIDs>(); }
 
@@ -31,6 +32,10 @@ void ListenToBackKey(Component* owner, std::function<void()> handler) {
     if (OpenDialogs().Count() < before.Count()) spentInFrame = Time::Frame();
   });
 }
+
+void CoverScreens(bool cover) { covers = std::max(0, *covers + (cover ? 1 : -1)); }
+
+bool ScreensCovered() { return *covers > 0; }
 
 void LeaveOnBackKey(Component* owner, DialogIDs id, std::function<void()> leave) {
   ListenToBackKey(owner, [=] {

@@ -30,6 +30,7 @@ using Variant = GameplayScreen::TutorialTypeToChoose;
 constexpr float kFadeSeconds = 0.4f;
 constexpr float kStartedLogDelay = 0.2f;
 constexpr float kExplanationDelay = 0.35f;
+constexpr std::string_view kStoryCall = "story";
 
 constexpr const char* kChosenByButton = "TutorialTypeButtonClicked";
 constexpr const char* kMarker = "asd";
@@ -65,7 +66,7 @@ REGISTER(GameplayScreen) {
 void GameplayScreen::Awake() {
   instance = this;
   ListenToBackKey(this, [] {
-    if (UIManager::instance->IsGameplayOnlyActive()) ShowDialog(DialogIDs::SettingsDialog);
+    if (!ScreensCovered() && UIManager::instance->IsGameplayOnlyActive()) ShowDialog(DialogIDs::SettingsDialog);
   });
 }
 
@@ -86,6 +87,7 @@ void GameplayScreen::OnEnable() {
 }
 
 void GameplayScreen::OnDisable() {
+  CancelCalls(kStoryCall);
   if (IsQuitting()) return;
   if (MixerController::instance) MixerController::instance->GamePlayEnded();
   gameplayCanvasGroup->alpha = 0;
@@ -162,8 +164,14 @@ void GameplayScreen::BeginTutorial() {
   ShowTestButtons(chosen ? ResetTutorialButtonsHolder : TutorialABCDButtonsHolder);
 
   if (!*Constants::tutorialFTUExplanationEnabled || Prefs::Has(kTutorialExplained)) return ApplyStoredVariant();
-  Prefs::SetString(kTutorialExplained, kMarker);
-  CallAfter(kExplanationDelay, [] { ShowDialog(DialogIDs::TutorialDialog); });
+  // The story is spent when it shows: a player who leaves the room before that finds it on the next visit.
+  CallAfter(
+      kExplanationDelay,
+      [] {
+        Prefs::SetString(kTutorialExplained, kMarker);
+        ShowDialog(DialogIDs::TutorialDialog);
+      },
+      kStoryCall);
 }
 
 void GameplayScreen::AfterTutorialDialog() {

@@ -92,7 +92,7 @@ void MainMenuScreen::Awake() {
 
 void MainMenuScreen::Start() {
   ListenToBackKey(this, [] {
-    if (UIManager::instance->IsMainMenuOnlyActive()) ShowDialog(DialogIDs::QuitGameDialog);
+    if (!ScreensCovered() && UIManager::instance->IsMainMenuOnlyActive()) ShowDialog(DialogIDs::QuitGameDialog);
   });
   room::CameraMoveController::instance->ResetCameraPositionAndZoomToMiddle();
   if (const auto promotion = services::CrossPromoController::instance) promotion->GetCrossPromo();
