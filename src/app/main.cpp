@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "latchkey: {}\n", error.what());
+    // Started from a desktop, nobody reads the terminal.
+    platform::ShowMessageWindow("Latchkey cannot start", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/device/host.h"
 #include "services/app/g_play_app_review.h"
+#include "services/consent/legal_pages.h"
+#include "shell/localization/language_manager.h"
 
 namespace shell {
 
@@ -36,7 +38,10 @@ void GameDetails::OpenGamePage() const {
   Host::OpenAddress(storeDetailsPage + "?id=" + packageName);
 }
 
-void GameDetails::OpenPrivacy() const { Host::OpenAddress(googlePlayPrivacyLink); }
+void GameDetails::OpenPrivacy() const {
+  using services::LegalPages;
+  LegalPages::Open(googlePlayPrivacyLink, LegalPages::ForGameLanguage(LanguageManager::StoredLanguage()));
+}
 void GameDetails::OpenCreditsLink() const { Host::OpenAddress(creditsLink); }
 void GameDetails::ShareGame() const { Host::Call("MiscellaneousFunction", {"Share", shareText}); }
 

@@ -141,7 +141,8 @@ TEST_F(LockTest, TheDrumsOfTheStillKeypadMoveOnlyByABindingAndASkipWinsThem) {
 class PasswordTest : public LockTest {
  protected:
   /// One display and the codes 1 and 2. Its event lists broadcast their own names.
-  void OpenPassword(const PasswordRow& row, bool confirm, std::string_view more = "") {
+  void OpenPassword(const PasswordRow& row, bool confirm, std::string_view more = "",
+                    std::string_view codes = R"("combination": 1, "additionalCombinations": [2])") {
     const auto says = [](std::string_view id, std::string_view state = "Current") {
       return fmt::format(R"([{{"reactionId": ["{}"], "inputState": "{}"}}])", id, state);
     };
@@ -161,9 +162,9 @@ class PasswordTest : public LockTest {
             : fmt::format(
                   R"("buttons": {{{}, "buttonBlockDuration": [2, 2, 2, 2]}}, "onClickButton": [[], [], [], []])", keys);
     Open(fmt::format(R"("MinigameObject": {{"keypadHint": true, "keypadSlots": ["k0"]}}, "children": [{}],
-        "{}": {{{} {}, "fillAllNumbers": {}, "confirmInput": "k4", "clearInput": "k5", "combination": 1, "additionalCombinations": [2],
+        "{}": {{{} {}, "fillAllNumbers": {}, "confirmInput": "k4", "clearInput": "k5", {},
           "numbers": [{{"numberContainer": "Display", "onReset": {}, "onCorrect": {}}}], "onWrong": {}, "onRestart": {}, "onFinish": {}}})",
-                     children, row.lock, more, buttons, !confirm, says("reset"), says("correct"),
+                     children, row.lock, more, buttons, !confirm, codes, says("reset"), says("correct"),
                      says("wrong", "Active"), says("restart"), says("finish")));
   }
   void Key(int key) {
@@ -236,6 +237,16 @@ TEST_F(PasswordTest, OnlyTheSequenceRaisesNoClickForItsSideButtons) {
   Key(1);
   Key(kConfirm);
   EXPECT_EQ(reactions, Texts{"finish"});
+}
+
+TEST_F(PasswordTest, ACodeLongerThanTheDisplaysIsWonByItsLeadingDigits) {
+  OpenPassword(*FindRow(PasswordRows(), "KxNumbersPassword"), /*confirm=*/false, "", R"("combination": 12)");
+  Key(2);
+  EXPECT_EQ(std::exchange(reactions, {}), (Texts{"wrong", "reset", "restart"}));
+  RunSeconds(2);
+  Key(1);
+  EXPECT_EQ(reactions, Texts{"finish"});
+  EXPECT_EQ(wins, 1);
 }
 
 TEST_F(LockTest, DataThatCouldNeverBeWonIsRefused) {

@@ -98,6 +98,13 @@ TEST_F(BoardTest, JigsawPiecesThatLieTogetherJoinOnlyThroughThePressedGroup) {
     EXPECT_EQ(wins, before) << onRelease;
     Drag({At("A"), {-0.2f, 0}});
     RunSeconds(0.5f);
+    if (onRelease == "true") {
+      EXPECT_EQ(wins, before) << "one release makes one connection";
+      EXPECT_LT(Distance(At("B"), {0.8f, 0}), 0.001f);
+      Tap(At("A"));
+      RunSeconds(0.5f);
+    }
+    // While a piece moves, every frame checks once, so the rest joins on the frames that follow.
     EXPECT_EQ(wins, before + 1) << onRelease;
     EXPECT_LT(Distance(At("C"), Vec2(2.7f, 1.3f)), 0.001f) << onRelease;
     DestroyNow(board);
@@ -128,6 +135,38 @@ TEST_F(BoardTest, WheelsConnectEvenWhenTheirEventBlocksInput) {
   EXPECT_EQ(wins, 1);
   EXPECT_EQ(board->Find("Ropes")->ChildCount(), 1);
   EXPECT_GT(board->FindDescendant("Wheel0_2")->LocalAngle(), 0);
+}
+
+// Wheels a unit wide, and a rope template a unit wide: a rope over k gaps is (k + 1) / 2 wide.
+TEST_F(BoardTest, RopesFollowTheFingerOneGapAtMostAndAreLaidOverTheirStretch) {
+  Open(R"json("KxWheelsAndRopes": {
+      "gridParent": "Grid", "gridSize": [1, 4], "ropeContainer": "Ropes", "rope": "Wheel", "defaultTokenToSpawn": "Wheel",
+      "resetButton": "Reset", "specialsToSpawn": [{"tokenToSpawn": "Motor", "spawnCells": [[0, 0], [0, 3]]}]},
+    "children": [{"name": "Grid"}, {"name": "Ropes"}, {"name": "Reset", "at": [0, 3], "BoxCollider": {}},
+                 {"name": "Wheel", "active": false, "SpriteRenderer": {"size": [1, 1]}},
+                 {"name": "Motor", "active": false, "SpriteRenderer": {"size": [1, 1]}}])json");
+  const auto ropes = [&] {
+    List<std::string> drawn;
+    for (const auto& holder : board->Find("Ropes")->Children()) {
+      drawn.push_back(fmt::format("{} {:.2f}", holder->name, holder->GetInChildren<SpriteRenderer>()->Size().x));
+    }
+    return drawn;
+  };
+  Press(At("Wheel0_0"));
+  Move(At("Wheel0_0") + Vec2(0, 2));
+  EXPECT_EQ(ropes(), List<std::string>{"Rope 0 1.00"});
+  Move(At("Wheel0_1"));
+  Move(At("Wheel0_2"));
+  Move(At("Wheel0_2") + Vec2(0, 0.3f));
+  // The free rope of the first wheel became the stretch's, which the straight step on lengthened.
+  EXPECT_EQ(ropes(), (List<std::string>{"Rope 0 1.50", "Rope 2 0.65"}));
+  Release();
+  EXPECT_EQ(ropes(), List<std::string>{"Rope 0 1.50"});
+
+  Tap({0, 3});  // the reset
+  EXPECT_EQ(ropes(), List<std::string>{});
+  Press(At("Wheel0_0"));
+  EXPECT_EQ(ropes(), List<std::string>{"Rope 3 0.50"}) << "holders are numbered for the board's lifetime";
 }
 
 TEST_F(BoardTest, AWalkWithoutATokenStartsOverWhenStuckAndWinsOnTheLastDot) {

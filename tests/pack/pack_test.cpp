@@ -192,6 +192,18 @@ TEST_F(PackTest, ArtIsPlacedRelativeToItsParent) {
   EXPECT_EQ(sprites["key"]["rect"][2], 80);
 }
 
+TEST_F(PackTest, AThingsHintPointsAtItsColliderUnlessItSaysWhere) {
+  const std::pair<const char*, const char*> cases[] = {{"{}", "[2, 1]"}, {R"({"pivotOffset": [0, 0]})", "[0, 0]"}};
+  for (const auto& [written, packed] : cases) {
+    ExpectPacked(
+        fmt::format(R"({{"art": "#box", "scale": 2, "BoxCollider": {{}}, "InteractablePivotOffset": {}}})", written),
+        fmt::format(R"({{"name": "box", "at": [1, -1, -0.001], "scale": 2,
+                   "SpriteRenderer": {{"sprite": "room.svg#box", "sortingOrder": 1}},
+                   "BoxCollider": {{"size": [2, 1], "center": [1, 0.5]}}, "InteractablePivotOffset": {{"pivotOffset": {}}}}})",
+                    packed));
+  }
+}
+
 // The half-scale page shows the same picture at the same place, so the sprites' coordinates hold on either.
 TEST_F(PackTest, EveryPageHasATwinAtHalfTheScale) {
   ASSERT_THAT(Run(), IsEmpty());

@@ -82,6 +82,8 @@ void Session::Run(std::string_view line) {
   Named<Command>(args.Word()).run(*this, args);
   args.Finish();
   FailOnFaults();
+  if (!afterEachLine || !game) return;
+  if (const std::string wrong = afterEachLine(); !wrong.empty()) Fail("{}", wrong);
 }
 
 void Session::Launch(const std::optional<std::string>& scene) {
@@ -159,7 +161,11 @@ fs::path Session::Screenshot(const fs::path& name) {
 void Session::Print(std::string_view text) { output += fmt::format("{}\n", text); }
 
 void Session::FailOnFaults() {
-  if (const auto faults = TakeFaults(); !faults.empty()) Fail("fault: {}", Join(faults, "\n  fault: "));
+  std::vector<std::string> faults = TakeFaults();
+  std::erase_if(faults, [&](const std::string& fault) {
+    return std::ranges::any_of(expectedFaults, [&](const std::string& expected) { return Contains(fault, expected); });
+  });
+  if (!faults.empty()) Fail("fault: {}", Join(faults, "\n  fault: "));
 }
 
 }  // namespace drive

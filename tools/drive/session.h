@@ -62,8 +62,12 @@ class Session {
   void Print(std::string_view text);
 
   Options options;
+  /// Checked after every line: "" when it holds, else what is wrong.
+  std::function<std::string()> afterEachLine;
   /// What the script has printed, shown in one piece when it ends.
   std::string output;
+  /// A fault that names one of these is what the script asked for, such as reading a file that it damaged.
+  std::vector<std::string> expectedFaults;
 
  private:
   void FailOnFaults();

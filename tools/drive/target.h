@@ -31,10 +31,10 @@ class Target {
   Aim Find(Need need) const;
   /// Waits some seconds for there to be such a point, and a little for it to come to rest; fails the line if not.
   Vec2 Await(Session& session, Need need) const;
-
- private:
+  /// The same for one node, which the path of this target need not name.
   Aim AimAt(Node& node, Need need) const;
 
+ private:
   std::string path;
   std::optional<Vec2> offset;
 };

@@ -13,7 +13,7 @@ bool AssetName::Fits(std::string_view text) {
   const std::string_view file = text.substr(0, text.find('#'));
   const auto isPlain = [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == '/'; };
   const auto hasExtension = [&](std::string_view extension) { return file.ends_with(extension) && file != extension; };
-  return std::ranges::any_of(std::array{".svg", ".json", ".xml", ".txt"}, hasExtension) &&
+  return std::ranges::any_of(std::array{".svg", ".json", ".xml", ".txt", ".html"}, hasExtension) &&
          std::ranges::all_of(file, isPlain);
 }
 

@@ -181,6 +181,7 @@ class Placer {
       for (auto& member : node.items()) {
         if (IsComponentKey(member.key())) SizeCollider(member.key(), member.value(), bounds, anchors);
       }
+      AimAtCollider(node);
       if (art) drawn.Include(bounds);
       return InParentSpace(drawn, node);
     });
@@ -272,6 +273,25 @@ class Placer {
     for (auto& side : size) side = std::max<double>(side, least);
     collider[sizeKey] = type == "CircleCollider" ? Number(std::ranges::max(size) / 2) : ToJson(size);
     SetDefault(collider, "center", ToJson(bounds.Center()));
+  }
+
+  /// A thing whose hint offset is not written gets its collider's middle, so that the hand points at what it shows
+  /// rather than at its pivot, which may be a hinge or a hook.
+  static void AimAtCollider(Json& node) {
+    const auto marker = node.find("InteractablePivotOffset");
+    if (marker == node.end() || !marker->is_object() || marker->contains("pivotOffset")) return;
+    for (const char* key : {"BoxCollider", "CircleCollider"}) {
+      const auto collider = node.find(key);
+      if (collider == node.end() || !collider->is_object() || !collider->contains("center")) continue;
+      const Json& center = (*collider)["center"];
+      const Json scale = node.value("scale", Json(1));
+      Json offset = Json::array();
+      for (const size_t axis : {0u, 1u}) {
+        offset.push_back(Number(ToNumber(center.at(axis)) * ToNumber(scale.is_array() ? scale.at(axis) : scale)));
+      }
+      (*marker)["pivotOffset"] = offset;
+      return;
+    }
   }
 
   const Library& library;

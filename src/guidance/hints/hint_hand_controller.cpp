@@ -13,6 +13,7 @@
 #include "room/minigame/minigame_object.h"
 #include "room/zoom/zoom_zone_click_object.h"
 #include "room/zoom/zoom_zone_controller.h"
+#include "shell/dialogs/ui_manager.h"
 
 namespace guidance {
 namespace {
@@ -66,6 +67,11 @@ void HintHandController::Setup() {
   disableHintCompletely = false;
   StopAllRoutines();
   StopHint();
+}
+
+bool HintHandController::IsHintEnabled() const {
+  const auto hub = shell::UIManager::instance;
+  return hintHandEnabled && !disableHintCompletely && !(hub && hub->IsTutorialIntroDialogActive());
 }
 
 // Showing.

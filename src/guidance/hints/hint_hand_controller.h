@@ -53,7 +53,8 @@ class HintHandController final : public Component {
   /// Refuses hints until `AllowHint`. The hint that it cuts short still counts as active.
   void StopAndHoldHint();
   void AllowHint();
-  bool IsHintEnabled() const { return hintHandEnabled && !disableHintCompletely; }
+  /// Never while the story is told over the room, where a hand would seem to press its buttons.
+  bool IsHintEnabled() const;
   /// True at most once for each hint.
   bool isHintActive() { return std::exchange(hintActive, false); }
 

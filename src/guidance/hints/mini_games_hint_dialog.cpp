@@ -1,23 +1,14 @@
 #include "guidance/hints/mini_games_hint_dialog.h"
 
 #include "room/levels/level_manager.h"
-#include "room/zoom/zoom_zone_click_object.h"
 #include "room/zoom/zoom_zone_controller.h"
 #include "shell/dialogs/ui_manager.h"
 #include "shell/localization/language_manager.h"
-#include "shell/localization/localize_me.h"
 
 namespace guidance {
-namespace {
 
-using namespace room;
-
-std::string ZoneOf(const Node& node) {
-  const Ref<ZoomZoneClickObject> view = node.GetInParents<ZoomZoneClickObject>();
-  return view ? view->zoomZoneId : ZoomZoneController::kRoomId;
-}
-
-}  // namespace
+using room::LevelManager;
+using room::ZoomZoneController;
 
 REGISTER(MiniGamesHintDialog::MiniGamesHintsTexts) {
   FIELDS(MiniGamesHintText, level_name, zoom_zone_id);
@@ -25,12 +16,12 @@ REGISTER(MiniGamesHintDialog::MiniGamesHintsTexts) {
                [](const MiniGamesHintsTexts& entry) { return bool(entry.MiniGamesHintText); });
 }
 
-REGISTER(MiniGamesHintDialog) { FIELDS(miniGamesHintTextses, boardText); }
+REGISTER(MiniGamesHintDialog) { FIELDS(miniGamesHintTextses); }
 
 void MiniGamesHintDialog::OnEnable() {
   const std::string& levelName = LevelManager::instance->singleLevel->levelName;
   const std::string zoneId = ZoomZoneController::instance->GetOpenedZoomZoneId();
-  bool anyShown = ShowBoardHint(zoneId);
+  bool anyShown = false;
   for (const MiniGamesHintsTexts& entry : miniGamesHintTextses) {
     const bool matches = EqualsIgnoringCase(entry.level_name, levelName) && entry.zoom_zone_id == zoneId;
     entry.MiniGamesHintText->SetActive(false);
@@ -38,21 +29,6 @@ void MiniGamesHintDialog::OnEnable() {
     anyShown |= matches;
   }
   if (!anyShown) shell::CloseDialog(shell::DialogIDs::HintOnMiniGamesDialog);
-}
-
-bool MiniGamesHintDialog::ShowBoardHint(const std::string& zoneId) const {
-  if (!boardText) return false;
-  const List<Ref<WrittenHint>> boards = FindComponents<WrittenHint>();
-  const auto* board = boards.Find([&](const auto& each) { return ZoneOf(each->node()) == zoneId; });
-  if (board) boardText->SetTextContainer((*board)->text);
-  boardText->node().SetActive(board != nullptr);
-  return board != nullptr;
-}
-
-REGISTER(WrittenHint) {
-  FIELDS(text);
-  type.Shorthand("text");
-  type.Require("a written hint needs a text", [](const WrittenHint& hint) { return bool(hint.text); });
 }
 
 REGISTER(MiniGamesHintTempVartoLang) {

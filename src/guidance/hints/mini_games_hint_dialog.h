@@ -2,7 +2,6 @@
 #pragma once
 
 #include "game.h"
-#include "shell/localization/scriptable_text.h"
 
 namespace guidance {
 
@@ -20,16 +19,8 @@ class MiniGamesHintDialog final : public Component {
 
  private:
   void OnEnable() override;
-  bool ShowBoardHint(const std::string& zoneId) const;
 
   List<MiniGamesHintsTexts> miniGamesHintTextses;
-  Ref<shell::LocalizeMe> boardText;  // shows the `WrittenHint` of a board
-};
-
-/// Gives a puzzle board its entry in that dialog, in whichever level and view it stands: "WrittenHint": "sudoku.hint".
-struct WrittenHint final : Component {
-  static void Describe(Type<WrittenHint>& type);
-  Shared<shell::ScriptableText> text;
 };
 
 /// Shows its second child in Spanish, and its first in every other language.

@@ -1,6 +1,7 @@
 #include "guidance/tutorial/on_boarding_controller.h"
 
 #include "platform/animation/skeleton_player.h"
+#include "shell/dialogs/back_key.h"
 #include "shell/dialogs/ui_manager.h"
 
 namespace guidance {
@@ -16,12 +17,31 @@ constexpr int kLastPicture = 8;
 }  // namespace
 
 REGISTER(OnBoardingController) {
-  FIELDS(aquariumObject, aquariumSkeletonGraphic, canMoveToNextStep, currentState);
-  OPERATIONS(MoveToNext);
+  FIELDS(aquariumObject, aquariumSkeletonGraphic, canMoveToNextStep, currentState, left);
+  OPERATIONS(MoveToNext, Close);
   type.Require("it needs nine pictures", [](const Component& self) { return self.node().ChildCount() > kLastPicture; });
 }
 
-void OnBoardingController::Start() { StartRoutine(Begin()); }
+void OnBoardingController::Awake() {
+  // A frame later, so that what it returns to does not take the same press.
+  shell::ListenToBackKey(this, [this] { CallAfter(kDeltaTime, [this] { Close(); }); });
+}
+
+/// Shown again after its end, it starts over; after `Close`, it goes on where it was.
+void OnBoardingController::OnEnable() {
+  if (currentState >= kLastPicture) {
+    currentState = 0;
+    aquariumObject->SetActive(false);
+    ShowPicture();
+  }
+  if (currentState == 0) {
+    canMoveToNextStep = false;
+    beginning.Stop();
+    beginning = StartRoutine(Begin());
+  } else {
+    canMoveToNextStep = true;
+  }
+}
 
 Routine OnBoardingController::Begin() {
   co_await Seconds(kOpeningSeconds);
@@ -30,10 +50,20 @@ Routine OnBoardingController::Begin() {
   MoveToNext();
 }
 
+void OnBoardingController::ShowPicture() const {
+  for (int i = 0; i <= kLastPicture; ++i) node().Child(i)->SetActive(i == currentState);
+}
+
+void OnBoardingController::Close() {
+  if (!node().IsActive()) return;
+  node().SetActive(false);
+  left.Raise();
+}
+
 void OnBoardingController::MoveToNext() {
   if (!std::exchange(canMoveToNextStep, false)) return;
   ++currentState;
-  for (int i = 0; i <= kLastPicture; ++i) node().Child(i)->SetActive(i == currentState);
+  ShowPicture();
 
   if (currentState == kAquariumAppears) {
     aquariumObject->SetActive(true);
@@ -45,6 +75,7 @@ void OnBoardingController::MoveToNext() {
     shell::UIManager::instance->UnblockGameplay();
     shell::ShowDialog(shell::DialogIDs::GamePlayMenu);
     node().SetActive(false);
+    left.Raise();
   }
   CallAfter(kLeastSecondsAPicture, [this] { canMoveToNextStep = true; });
 }

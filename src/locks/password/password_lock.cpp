@@ -63,10 +63,11 @@ bool PasswordLock::NeedsWrongAnim() const {
   return Rules().wrongEntry == BlocksAfterOnWrong || Rules().wrongEntry == BlocksBeforeOnWrong;
 }
 
-// With a confirm button a code may be shorter, if the displays that it leaves start blank.
+// Only the leading digits of a longer code are compared. With a confirm button a code may also be shorter, if the
+// displays that it leaves start blank; without one the last display written ends the entry, so it never matches.
 bool PasswordLock::CanBeEntered(int code) const {
   const auto length = std::ssize(std::to_string(code));
-  if (code < 0 || (fillAllNumbers && length != numbers.Count())) return false;
+  if (code < 0 || (fillAllNumbers && length < numbers.Count())) return false;
   for (auto i = length; i < numbers.Count(); ++i) {
     if (numbers[i].Shown() != Numbers::kBlank) return false;
   }

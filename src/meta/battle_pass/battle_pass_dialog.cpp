@@ -77,7 +77,8 @@ void BattlePassDialog::SetUpRow() {
   MakeCells(std::max(1, order.defaultLevels.Count()));
   const auto& table = rewards->battlePassRewards;
   for (int i = 0; i < CellCount(); ++i) {
-    Cell(i).SetBattlePassField(table.HasIndex(i) ? table[i] : BattlePassRewards::GroupOfRewards(), i);
+    Cell(i).SetBattlePassField(table.HasIndex(i) ? table[i] : BattlePassRewards::GroupOfRewards(), i,
+                               table.HasIndex(i));
   }
 
   RebuildCanvases();

@@ -29,10 +29,14 @@ using RewardState = FieldSetReward::RewardState;
 constexpr const char* kFreeCollected = "BattlePassFreeCollected";
 constexpr const char* kDoubleCollected = "BattlePassDoubleFreeCollected";
 constexpr const char* kVipCollected = "BattlePassVipCollected";
+/// The claims of before the last reset of progress, by their keys.
+constexpr const char* kClaimsSetAside = "BattlePassClaimsBeforeReset";
 
 constexpr Vec2 kCoverSize{383.34f, 326.38f};
 constexpr float kUnlockSeconds = 3.66f, kKissSeconds = 2.8f;
 constexpr int kGrannyTrack = 1;
+constexpr int kClaimedAgain = 3;
+constexpr float kClaimedAgainSeconds = 0.1f;
 
 bool IsDone(int level) {
   return room::LevelOrder::instance->GetLevelState(level) > room::SingleLevel::LevelState::Active;
@@ -42,8 +46,8 @@ bool IsVideoReady() {
   return AdsManager::instance && AdsManager::instance->IsRewardedVideoReady(AdsManager::Location::BattlePass);
 }
 
-std::optional<ItemType> FirstType(const List<RewardableItem::OneReward>& rewards) {
-  return rewards.empty() ? std::nullopt : std::optional(rewards[0].itemType);
+ItemType FirstType(const List<RewardableItem::OneReward>& rewards) {
+  return rewards.empty() ? ItemType::Coins : rewards[0].itemType;
 }
 
 void Play(SoundItem sound) {
@@ -65,11 +69,35 @@ REGISTER(BattlePassField) {
   OPERATIONS(TopRewardsButton, BottomRewardsButton, FreeDoubleRewardButtonClicked, UnlockRewards, AnimationFinished);
 }
 
+List<std::string> BattlePassField::Claims() {
+  List<std::string> claims = Prefs::GetStringArray(kClaimsSetAside);
+  const auto economy = EconomyManager::instance;
+  const int fields = economy && economy->battlePassRewards ? economy->battlePassRewards->battlePassRewards.Count() : 0;
+  for (int level = 0; level < fields; ++level) {
+    for (const char* prefix : {kFreeCollected, kDoubleCollected, kVipCollected}) {
+      const std::string key = fmt::format("{}{}", prefix, level);
+      if (Prefs::Has(key) && !claims.Contains(key)) claims.push_back(key);
+    }
+  }
+  return claims;
+}
+
+void BattlePassField::SetClaimsAside(const List<std::string>& claims) {
+  if (!claims.empty()) Prefs::SetStringArray(kClaimsSetAside, claims);
+}
+
+void BattlePassField::RestoreClaimsSetAside() {
+  for (const std::string& key : Prefs::GetStringArray(kClaimsSetAside)) {
+    if (!Prefs::Has(key)) Prefs::SetString(key, "aaa");
+  }
+}
+
 DialogIDs BattlePassField::Dialog() const {
   return isLevelDoneField ? DialogIDs::LevelDoneBattlePass : DialogIDs::BattlepassCurrentStateDialog;
 }
 
-void BattlePassField::SetBattlePassField(const BattlePassRewards::GroupOfRewards& group, int level) {
+void BattlePassField::SetBattlePassField(const BattlePassRewards::GroupOfRewards& group, int level, bool listed) {
+  inTable = listed;
   fieldSetRewardVip->SetBattlePassFieldReward(group, level, true);
   fieldSetRewardFree->SetBattlePassFieldReward(group, level, false);
   fieldTypeVip = FirstType(group.vipRewards);
@@ -93,8 +121,19 @@ void BattlePassField::RefreshButtonStates() {
 
   SetVipState(done ? CurrentVipState() : VipState::NotDone);
   SetFreeState(done ? CurrentFreeState() : FreeState::NotDone);
-  if (vipState == VipState::Claimed) fieldSetRewardVip->RefreshRewards(RewardState::Claimed);
+  if (vipState == VipState::Claimed) {
+    fieldSetRewardVip->RefreshRewards(RewardState::Claimed);
+    if (*Constants::battlePassFromSpinTheWheel) StartRoutine(KeepVipClaimed());
+  }
   if (freeState == FreeState::Claimed) fieldSetRewardFree->RefreshRewards(RewardState::Claimed);
+}
+
+// Back from the wheel, the dialog's own unlocking may still be under way; the claim stays grey through it.
+Routine BattlePassField::KeepVipClaimed() {
+  for (int i = 0; i < kClaimedAgain; ++i) {
+    co_await Seconds(kClaimedAgainSeconds);
+    fieldSetRewardVip->RefreshRewards(RewardState::Claimed);
+  }
 }
 
 void BattlePassField::ShowUnlocking() {
@@ -109,17 +148,17 @@ void BattlePassField::ShowUnlocking() {
   if (!fromWheel) RefreshWidgets(RewardState::ToBeUnlockedNow);
 }
 
-// A track with no rewards, as in a cell beyond a short remote table, has nothing to claim.
+// A cell beyond a short remote table has nothing to claim.
 BattlePassField::VipState BattlePassField::CurrentVipState() const {
   if (Prefs::Has(Key(kVipCollected))) return VipState::Claimed;
-  if (!fieldTypeVip) return VipState::NotDone;
+  if (!inTable) return VipState::NotDone;
   if (!*Constants::battlePassBought) return VipState::NotBought;
   return fieldTypeVip == ItemType::FreeSpin ? VipState::Spin : VipState::Claimable;
 }
 
 BattlePassField::FreeState BattlePassField::CurrentFreeState() const {
   if (Prefs::Has(Key(kFreeCollected)) || Prefs::Has(Key(kDoubleCollected))) return FreeState::Claimed;
-  if (!fieldTypeFree) return FreeState::NotDone;
+  if (!inTable) return FreeState::NotDone;
   if (fieldTypeFree == ItemType::FreeSpin) return FreeState::Spin;
   return *Constants::freeRewardBattlePassEnabled && IsVideoReady() ? FreeState::ClaimableOrDoubled
                                                                    : FreeState::Claimable;
@@ -133,6 +172,9 @@ void BattlePassField::SetVipState(VipState state) {
 void BattlePassField::SetFreeState(FreeState state) {
   freeState = state;
   ShowState(freeButtonStates, static_cast<int>(state), *silverActiveObject, *silverInactiveObject);
+  // Whatever a claim's animation left of the free rewards' sizes and place is undone.
+  for (const Ref<Node>& child : fieldSetRewardFree->node().Children()) child->SetLocalScale(Vec3(1));
+  if (const auto rect = fieldSetRewardFree->Get<UiRect>()) rect->SetAnchoredPosition({0, 0});
 }
 
 void BattlePassField::SetLevelCompletedState(bool done) {

@@ -20,10 +20,17 @@ class BattlePassField final : public Component {
 
   static void Describe(Type<BattlePassField>& type);
 
-  /// Begins a showing of the cell.
-  void SetBattlePassField(const BattlePassRewards::GroupOfRewards& group, int level);
+  /// Begins a showing of the cell. A cell past the end of a short reward table has nothing to claim.
+  void SetBattlePassField(const BattlePassRewards::GroupOfRewards& group, int level, bool inTable = true);
   /// Works everything out anew from the levels' states, the stored claims and the switches.
   void RefreshButtonStates();
+
+  /// A reset of progress forgets the claims, but the wallet of an older save still holds what they paid. So a reset
+  /// keeps a list of them aside, which a load puts back: a saved wallet is never paid a second time.
+  /// The claims so far, those set aside included.
+  static List<std::string> Claims();
+  static void SetClaimsAside(const List<std::string>& claims);
+  static void RestoreClaimsSetAside();
 
   void TopRewardsButton();
   void BottomRewardsButton();
@@ -57,6 +64,7 @@ class BattlePassField final : public Component {
   void Spin(bool premium);
   void BlowKiss();
   Routine Unlock();
+  Routine KeepVipClaimed();
 
   Ref<Text> levelText;
   List<Ref<Node>> vipButtonStates, freeButtonStates;
@@ -70,7 +78,9 @@ class BattlePassField final : public Component {
   bool isLevelDoneField = true;  // otherwise it is the overview's
 
   int levelId = 0;
-  std::optional<RewardableItem::OneReward::ItemType> fieldTypeVip, fieldTypeFree;  // of the first reward, if any
+  // Of the first reward; an empty list counts as coins.
+  RewardableItem::OneReward::ItemType fieldTypeVip{}, fieldTypeFree{};
+  bool inTable = true;
   VipState vipState = VipState::NotDone;
   FreeState freeState = FreeState::NotDone;
   bool revealed = false;

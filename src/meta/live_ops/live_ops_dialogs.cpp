@@ -29,7 +29,7 @@ bool IsRoomInView() {
 
 REGISTER(LiveOpsDialog) { OPERATIONS(CloseButton); }
 
-void LiveOpsDialog::Awake() {
+void LiveOpsDialog::CloseOnBackKey() {
   shell::ListenToBackKey(this, [this] { CloseButton(); });
 }
 
@@ -83,6 +83,8 @@ REGISTER(LiveOpsEnteranceBackupDialog) {
   type.Base<LiveOpsDialog>();
   OPERATIONS(OptInLiveOpsEvent);
 }
+
+void LiveOpsEnteranceBackupDialog::Awake() { CloseOnBackKey(); }
 
 void LiveOpsEnteranceBackupDialog::OptInLiveOpsEvent() {
   CloudBackendController::instance->OptedInLiveOpsEvent();

@@ -6,14 +6,15 @@
 
 namespace meta {
 
-/// They open over the menu or over a room, hold hints back meanwhile, and take the back key as their close button.
+/// They open over the menu or over a room, and hold hints back meanwhile.
 class LiveOpsDialog : public Component {
  public:
   static void Describe(Type<LiveOpsDialog>& type);
   virtual void CloseButton() = 0;
 
  protected:
-  void Awake() override;
+  /// For the leaderboard and the last call, which answer the back key themselves; the others leave it to the hub.
+  void CloseOnBackKey();
   virtual void Opened() {}
   /// Not called when the app quits.
   virtual void Closed() {}
@@ -56,6 +57,7 @@ class LiveOpsEnteranceBackupDialog final : public LiveOpsDialog {
   void CloseButton() override;
 
  private:
+  void Awake() override;
   void Closed() override;
 
   bool optIn = false;

@@ -37,7 +37,7 @@ REGISTER(LeaderboardView) {
 }
 
 void LeaderboardView::Awake() {
-  LiveOpsDialog::Awake();
+  CloseOnBackKey();
   Constants::liveOpsTimerEvent->Add(this, &LeaderboardView::LiveOpsTimerUpdate);
 }
 

@@ -22,7 +22,7 @@ void ClearBlurOverRoom() {
 }  // namespace
 
 REGISTER(PurchaseRewardDialog) {
-  FIELDS(rewardAmountText);
+  FIELDS(rewardAmountText, packPictures);
   OPERATIONS(CollectButton);
 }
 
@@ -30,6 +30,12 @@ void PurchaseRewardDialog::SetUpReward() {
   pack = *room::Constants::purchasableItemStatic;
   if (!pack) return shell::CloseDialog(kPurchaseDialog);
   rewardAmountText->text = std::to_string(pack->amount);
+  if (!packPictures) return;
+  const List<Ref<Node>> pictures = packPictures->Children();
+  const bool named = pictures.Any([&](const Ref<Node>& picture) { return picture->name == pack->remoteConfigId; });
+  for (const Ref<Node>& picture : pictures) {
+    picture->SetActive(named ? picture->name == pack->remoteConfigId : picture == pictures.front());
+  }
 }
 
 void PurchaseRewardDialog::CollectButton() {

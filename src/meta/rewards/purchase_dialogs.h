@@ -22,6 +22,7 @@ class PurchaseRewardDialog final : public Component {
   void SetUpReward();
 
   Ref<Text> rewardAmountText;
+  Ref<Node> packPictures;  // one child for each pack, named by its remoteConfigId; the first stands for any other
 
   Shared<PurchasableItem> pack;
 };

@@ -141,10 +141,9 @@ REGISTER(SupplyShopCard) {
 void SupplyShopCard::Fill() {
   cardNameText->Get<shell::LocalizeMe>()->SetTextContainer(cardTitle);
   if (IsForVideo()) {
-    const bool offered = SetUpVideo();
-    videoParts->SetActive(offered);
+    if (!SetUpVideo()) return;  // the card shows its video parts once a video is ready
+    videoParts->SetActive(true);
     coinsParts->SetActive(false);
-    if (!offered) return;
   } else {
     priceText->text = std::to_string(purchasableItem->priceInCoins);
   }

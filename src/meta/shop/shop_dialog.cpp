@@ -94,10 +94,7 @@ REGISTER(ShopTabsListener) { FIELDS(shopDialogMain); }
 
 void ShopTabsListener::Start() {
   UIManager::instance->showDialog.Add(this, [this](DialogIDs id) {
-    const auto tab = TabOf(id);
-    if (!tab) return;
-    shopDialogMain->ShowTab(*tab);
-    shell::ShowDialog(DialogIDs::MainShopDialog);
+    if (const auto tab = TabOf(id)) shopDialogMain->ShowTab(*tab);
   });
 }
 

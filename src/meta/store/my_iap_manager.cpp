@@ -80,7 +80,7 @@ void MyIAPManager::GetPrices() {
 }
 
 void MyIAPManager::StartInAppPurchase(Shared<PurchasableItem> item) {
-  if (std::exchange(purchaseInProgress, true)) return;
+  purchaseInProgress = true;
   Log("EVENT ZA POCETAK KUPOVINE {}", item->inAppPurchaseKey);
   EventLoggingController::LogFirebasePurchaseClick(item->inAppPurchaseKey, DescribePurchaser());
   inAppProcessStarted = true;
@@ -90,32 +90,33 @@ void MyIAPManager::StartInAppPurchase(Shared<PurchasableItem> item) {
 void MyIAPManager::BuyProductID(const std::string& productId) {
   if (!initialized) {
     Log("<color=white>BuyProductID FAIL. Not initialized.</color>");
-    return Fail(productId, "not_initialized");
+    return Fail(productId, "", "not_initialized");
   }
   const auto product = Store::Get().FindProduct(productId);
   if (!product || !product->available) {
     Log("<color=white>BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
         "purchase</color>");
-    return Fail(productId, "product_not_available");
+    return Fail(productId, "", "product_not_available");
   }
   Log("Purchasing {}", productId);
   startedNonConsumablePurchase = EqualsIgnoringCase(productId, "remove_ads");
   Store::Get().Purchase(productId).Then(this, std::bind_front(&MyIAPManager::PurchaseAnswered, this, productId));
-  EventLoggingController::LogPurchaseStatusStarted(productId, "");
+  EventLoggingController::LogPurchaseStatusStarted(productId, product->receipt);
 }
 
 void MyIAPManager::PurchaseAnswered(const std::string& productId, const Store::Answer& answer) {
   if (!answer.error.empty()) {
     Log("The purchase of {} failed: {}", productId, answer.error);
-    return Fail(productId, "OnPurchaseFailed");
+    const auto product = Store::Get().FindProduct(productId);
+    return Fail(productId, product ? product->receipt : "", "OnPurchaseFailed");
   }
   EventLoggingController::LogFirebasePurchaseDone(productId, DescribePurchaser());
   for (const auto& transaction : answer.transactions) Receive(transaction);
 }
 
-void MyIAPManager::Fail(const std::string& productId, std::string_view reason) {
+void MyIAPManager::Fail(const std::string& productId, const std::string& receipt, std::string_view reason) {
   PurchaseFailed();
-  EventLoggingController::LogPurchaseStatusFailed(productId, "", reason);
+  EventLoggingController::LogPurchaseStatusFailed(productId, receipt, reason);
 }
 
 void MyIAPManager::PurchaseFailed() {

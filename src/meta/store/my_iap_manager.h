@@ -51,7 +51,7 @@ class MyIAPManager final : public Component {
   Shared<PurchasableItem> FindItem(std::string_view productId) const;
   void GetPrices();
   void PurchaseAnswered(const std::string& productId, const Store::Answer& answer);
-  void Fail(const std::string& productId, std::string_view reason);
+  void Fail(const std::string& productId, const std::string& receipt, std::string_view reason);
   void Receive(const Store::Transaction& transaction);
   void Close(const std::string& transactionId);
   void CloseSaved();

@@ -12,14 +12,6 @@ void Link(Ref<Wheel> from, Ref<Wheel> to) {
   to->previousWheel = from;
 }
 
-/// Ends the path at `wheel`, and gives the part that came after it.
-List<Ref<Wheel>> SplitAfter(Ref<Wheel> wheel) {
-  const Ref<Wheel> next = std::exchange(wheel->nextWheel, {});
-  if (!next) return {};
-  next->previousWheel = {};
-  return next->Chain(&Wheel::nextWheel);
-}
-
 void TurnAround(const List<Ref<Wheel>>& path) {
   for (const auto& wheel : path) std::swap(wheel->nextWheel, wheel->previousWheel);
 }
@@ -27,6 +19,9 @@ void TurnAround(const List<Ref<Wheel>>& path) {
 Ref<Wheel> HeadOf(Ref<Wheel> wheel) { return wheel->Chain(&Wheel::previousWheel).back(); }
 
 Ref<Wheel> WheelOf(const Hit& hit) { return hit ? hit.node->Get<Wheel>() : Ref<Wheel>(); }
+
+/// How near its wheel a rope's holder lies when it is anchored there, in world units.
+constexpr float kAnchoredWithin = 0.5f;
 
 }  // namespace
 
@@ -38,6 +33,7 @@ REGISTER(KxWheelsAndRopesWheel) {
 void KxWheelsAndRopesWheel::Awake() {
   startSprite = Get<SpriteRenderer>()->sprite;
   startRot = node().LocalRotation();
+  width = Get<SpriteRenderer>()->Size().x * node().LocalScale().x / 2;
 }
 
 List<Ref<Wheel>> KxWheelsAndRopesWheel::Chain(Ref<Wheel> Wheel::* link) {
@@ -100,20 +96,64 @@ void KxWheelsAndRopes::Pressed(Vec3 position, const Hit& hit) {
   if (!head->isSpecial) return;
   SpecialWheel& pair = specialsToSpawn[head->specialID];
   if (std::exchange(pair.isConnected, false)) pair.onDeconnect.InvokeEvents();
+  currentWheel = wheel;
   StopSpin(head->specialID);
 
-  for (const auto& dropped : wheel->isSpecial ? HeadOf(wheel)->Chain(&Wheel::nextWheel) : SplitAfter(wheel))
-    dropped->Free();
+  wheel->isSpecial ? Erase(wheel) : CutAfter(wheel);
   startWheel = head;
   lastSelectedWheel = wheel;
-  LayRopes();
-  DrawFreeRope(position);
+  finger = WorldPoint(position);
+  StartFreeRope(wheel);
+}
+
+// Every path through a pressed special wheel goes, up to the special wheels at its other ends.
+void KxWheelsAndRopes::Erase(Ref<Wheel> special) {
+  for (Ref<Wheel> Wheel::* link : {&Wheel::nextWheel, &Wheel::previousWheel}) {
+    Ref<Wheel> Wheel::* back = link == &Wheel::nextWheel ? &Wheel::previousWheel : &Wheel::nextWheel;
+    List<Ref<Wheel>> walked;
+    for (Ref<Wheel> wheel = (*special).*link; wheel; wheel = wheel->isSpecial ? Ref<Wheel>() : (*wheel).*link) {
+      walked.push_back(wheel);
+    }
+    for (const auto& wheel : walked) {
+      Wheel::DestroyRope(wheel);
+      wheel->isSpecial ? void((*wheel).*back = {}) : wheel->Free();
+    }
+  }
+  Wheel::DestroyRope(special);
+  special->nextWheel = special->previousWheel = {};
+}
+
+// The path ends at a pressed regular wheel; what came after it is free again.
+void KxWheelsAndRopes::CutAfter(Ref<Wheel> wheel) {
+  const bool midStretch = wheel->previousWheel && wheel->Holder() == wheel->previousWheel->Holder();
+  midStretch ? wheel->SetRope(false) : Wheel::DestroyRope(wheel);
+  for (Ref<Wheel> after = wheel->nextWheel; after; after = after->isSpecial ? Ref<Wheel>() : after->nextWheel) {
+    if (after->Holder() != wheel->Holder()) Wheel::DestroyRope(after);
+    after->rope = {};
+    after->ropeParent = {};
+  }
+  for (Ref<Wheel> after = std::exchange(wheel->nextWheel, {}); after;) {
+    if (after->isSpecial) {
+      after->previousWheel = {};
+      break;
+    }
+    const Ref<Wheel> following = after->nextWheel;
+    after->Free();
+    after = following;
+  }
+}
+
+void KxWheelsAndRopes::StartFreeRope(Ref<Wheel> wheel) {
+  currentWheel = wheel;
+  wheel->CreateRope();
+  wheel->DrawRope(wheel->Centre(), finger, false);
 }
 
 void KxWheelsAndRopes::Holding(Vec3 position) {
-  if (!startWheel) return;
+  if (!startWheel || !currentWheel) return;
+  finger = WorldPoint(position);
   if (const Ref<Wheel> wheel = WheelOf(HitAt(position))) Enter(wheel);
-  if (startWheel) DrawFreeRope(position);
+  if (currentWheel) currentWheel->DrawRope(currentWheel->Centre(), finger, false);
 }
 
 void KxWheelsAndRopes::Enter(Ref<Wheel> wheel) {
@@ -136,57 +176,144 @@ void KxWheelsAndRopes::Extend(Ref<Wheel> wheel) {
   const int other = wheel->markedID;
   if (other >= 0) CutOut(wheel);
   Link(lastSelectedWheel, wheel);
-  lastSelectedWheel = wheel;
   wheel->markedID = startWheel->specialID;
+  wheel->ConnectRope();
+  StartFreeRope(wheel);
+  lastSelectedWheel = wheel;
   wheel->Get<SpriteRenderer>()->sprite = specialsToSpawn[wheel->markedID].tokenSprite;
-  LayRopes();
   if (other >= 0 && std::exchange(specialsToSpawn[other].isConnected, false))
     specialsToSpawn[other].onDeconnect.InvokeEvents();
 }
 
 void KxWheelsAndRopes::Backtrack() {
-  lastSelectedWheel = lastSelectedWheel->previousWheel;
-  for (const auto& dropped : SplitAfter(lastSelectedWheel)) dropped->ResetToDefault();
-  LayRopes();
+  const Ref<Wheel> last = lastSelectedWheel, back = last->previousWheel;
+  last->ResetToDefault();
+  back->nextWheel = {};
+  currentWheel = back;
+  if (last->Holder() != back->Holder()) Wheel::DestroyRope(last);
+  const bool newStretch = !back->previousWheel || back->Holder() != back->previousWheel->Holder();
+  newStretch ? Wheel::DestroyRope(back) : back->SetRope(false);
+  StartFreeRope(back);
+  lastSelectedWheel = back;
 }
 
 // What lay beyond the wheel stays if it reaches a special wheel, which becomes its head.
 void KxWheelsAndRopes::CutOut(Ref<Wheel> wheel) {
   StopSpin(wheel->markedID);
-  const auto beyond = SplitAfter(wheel);
-  if (wheel->previousWheel) SplitAfter(wheel->previousWheel);
-  if (!beyond.empty() && beyond.back()->isSpecial) return TurnAround(beyond);
-  for (const auto& dropped : beyond) dropped->ResetToDefault();
+  wheel->BreakRopeConnection();
+  if (wheel->nextWheel && wheel->nextWheel->isSpecial) wheel->nextWheel->previousWheel = {};
+  if (wheel->previousWheel && wheel->previousWheel->isSpecial) wheel->previousWheel->nextWheel = {};
+  const auto beyond = wheel->nextWheel ? wheel->nextWheel->Chain(&Wheel::nextWheel) : List<Ref<Wheel>>();
+  const bool reaches = !beyond.empty() && beyond.back()->isSpecial;
+  if (!reaches) {
+    for (const auto& dropped : beyond) {
+      Wheel::DestroyRope(dropped);
+      dropped->ResetToDefault();
+    }
+  }
+  if (const Ref<Wheel> before = std::exchange(wheel->previousWheel, {})) {
+    before->nextWheel = {};
+    ReanchorBefore(HeadOf(before));
+  }
+  if (const Ref<Wheel> after = std::exchange(wheel->nextWheel, {}); after && reaches) {
+    after->previousWheel = {};
+    TurnAround(beyond);
+    ReanchorTurned(beyond.back());
+  }
+}
+
+void KxWheelsAndRopes::ReanchorBefore(Ref<Wheel> head) {
+  Node* met = nullptr;
+  for (Ref<Wheel> wheel = head; wheel; wheel = wheel->nextWheel) {
+    Node* holder = wheel->Holder();
+    if (!holder || holder == met) continue;
+    met = holder;
+    if (Distance(Vec2(holder->Position()), wheel->Centre()) < kAnchoredWithin) return;
+    holder->Rotate(180);
+    holder->SetPosition(wheel->node().Position());
+  }
+}
+
+void KxWheelsAndRopes::ReanchorTurned(Ref<Wheel> head) {
+  Node* met = nullptr;
+  for (Ref<Wheel> wheel = head; wheel && wheel->nextWheel; wheel = wheel->nextWheel) {
+    wheel->TakeRopeOf(*wheel->nextWheel);
+    Node* holder = wheel->Holder();
+    if (!holder || holder == met) continue;
+    met = holder;
+    holder->Rotate(180);
+    holder->SetPosition(wheel->node().Position());
+  }
 }
 
 void KxWheelsAndRopes::Complete(Ref<Wheel> end) {
-  for (const auto& dropped : HeadOf(end)->Chain(&Wheel::nextWheel)) {
-    if (dropped != end) dropped->ResetToDefault();
+  for (Ref<Wheel> Wheel::* link : {&Wheel::nextWheel, &Wheel::previousWheel}) {
+    for (Ref<Wheel> wheel = (*end).*link; wheel;) {
+      const Ref<Wheel> following = (*wheel).*link;
+      Wheel::DestroyRope(wheel);
+      wheel->ResetToDefault();
+      wheel = following;
+    }
   }
-  end->Free();
+  Wheel::DestroyRope(end);
+  end->nextWheel = end->previousWheel = {};
   Link(lastSelectedWheel, end);
-  Connect();
+  end->ConnectRope();
+  lastSelectedWheel = {};
+  Connect(startWheel->specialID);
 }
 
+// The path of the same pair that the drag runs into is turned to lead from the meeting wheel to its own head.
 void KxWheelsAndRopes::Merge(Ref<Wheel> meeting) {
-  for (const auto& dropped : SplitAfter(meeting)) dropped->ResetToDefault();
-  TurnAround(meeting->Chain(&Wheel::previousWheel));
+  if (meeting->previousWheel && meeting->nextWheel) {
+    // A stretch of its own leaves the meeting wheel into the part that goes; the one that arrives there stays.
+    if (meeting->Holder() && meeting->Holder() != meeting->previousWheel->Holder()) {
+      Wheel::DestroyRope(meeting);
+    } else {
+      currentWheel = meeting;
+      meeting->SetRope(false);
+    }
+    for (Ref<Wheel> wheel = meeting->nextWheel; wheel;) {
+      const Ref<Wheel> following = wheel->nextWheel;
+      if (wheel->Holder() != meeting->Holder()) Wheel::DestroyRope(wheel);
+      wheel->ResetToDefault();
+      wheel = following;
+    }
+  }
+  if (meeting->previousWheel) {
+    for (Ref<Wheel> wheel = meeting; wheel;) {
+      const Ref<Wheel> older = wheel->previousWheel;
+      std::swap(wheel->nextWheel, wheel->previousWheel);
+      if (wheel->nextWheel) {
+        wheel->TakeRopeOf(*wheel->nextWheel);
+        // The meeting wheel starts a stretch whatever came after it, since the drag's own rope arrives there.
+        const Ref<Wheel> newer = wheel->previousWheel;
+        Node* holder = wheel->Holder();
+        const bool startsStretch = wheel == meeting || (newer && newer->Holder() != holder);
+        if (startsStretch && holder && Distance(Vec2(holder->Position()), wheel->Centre()) > kAnchoredWithin) {
+          holder->SetPosition(wheel->node().Position());
+          holder->Rotate(180);
+        }
+      }
+      wheel = older;
+    }
+  }
   Link(lastSelectedWheel, meeting);
-  Connect();
+  meeting->ConnectExistingRope();
+  Connect(startWheel->specialID);
 }
 
 // The drag is over before any event runs, since one that blocks input forces a release.
-void KxWheelsAndRopes::Connect() {
-  const int index = startWheel->specialID;
+void KxWheelsAndRopes::Connect(int index) {
   SpecialWheel& pair = specialsToSpawn[index];
-  LayRopes();
   pair.spin = startWheel->Chain(&Wheel::nextWheel);
   pair.ropeAnim.clear();
   for (const auto& wheel : pair.spin) {
-    if (wheel->rope && wheel->rope->Get<Animator>()) pair.ropeAnim.push_back(wheel->rope->Get<Animator>());
+    const Ref<Animator> animator = wheel->rope ? wheel->rope->Get<Animator>() : Ref<Animator>();
+    if (animator && !pair.ropeAnim.Contains(animator)) pair.ropeAnim.push_back(animator);
   }
   StartRoutine(SpinCo(index));
-  EndDrag();
+  ReleasedOn(startWheel);
 
   pair.isConnected = true;
   pair.onConnect.InvokeEvents();
@@ -195,9 +322,10 @@ void KxWheelsAndRopes::Connect() {
   onFinish.InvokeEvents();
 }
 
-void KxWheelsAndRopes::EndDrag() {
-  startWheel = lastSelectedWheel = {};
-  LayRopes();
+void KxWheelsAndRopes::ReleasedOn(Ref<Wheel> wheel) {
+  if (!wheel) return;
+  wheel->DestroyRope();
+  startWheel = lastSelectedWheel = currentWheel = {};
 }
 
 static void PlayRopes(const List<Ref<Animator>>& animators, bool play) {
@@ -229,10 +357,20 @@ void KxWheelsAndRopes::ResetMG() {
     pair.isConnected = false;
     pair.spin.clear();
   }
-  for (const auto& wheel : wheels) {
-    if (wheel->isSpecial || wheel->markedID >= 0) wheel->ResetToDefault();
+  List<Ref<Wheel>> specialWheels = wheels;
+  specialWheels.RemoveIf([](const auto& wheel) { return !wheel->isSpecial; });
+  for (const auto& special : specialWheels) {
+    Wheel::DestroyRope(special);
+    for (Ref<Wheel> wheel = special->nextWheel; wheel && !wheel->isSpecial; wheel = wheel->nextWheel) {
+      if (wheel->Holder() != wheel->previousWheel->Holder()) Wheel::DestroyRope(wheel);
+    }
   }
-  EndDrag();
+  for (const auto& special : specialWheels) {
+    for (const auto& wheel : special->Chain(&Wheel::nextWheel)) {
+      if (wheel == special || !wheel->isSpecial) wheel->ResetToDefault();
+      if (wheel != special && wheel->isSpecial) break;
+    }
+  }
   canReset = true;
 }
 

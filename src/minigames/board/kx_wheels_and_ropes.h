@@ -20,13 +20,38 @@ class KxWheelsAndRopesWheel final : public MiniGameInputController {
   void ResetToDefault();
   void FinishMinigame(bool includeEvents);
 
+  // The ropes. A wheel refers to the rope that leaves it toward its next wheel; the last wheel of a path to the one
+  // that arrives at it, or while it is dragged from, to the free rope that follows the finger.
+
+  /// Starts a rope at this wheel, which the board's `currentWheel` then draws.
+  void CreateRope();
+  /// Draws the rope of the board's `currentWheel` from one world point to another; a free one is one gap long at most.
+  void DrawRope(Vec2 pos1, Vec2 pos2, bool infinity);
+  /// Takes the nearest rope before this wheel (after it, when reversed), and lays it up to here.
+  void SetRope(bool reverse);
+  /// Lays the rope into this wheel, which has just joined the path.
+  void ConnectRope();
+  /// Joins the dragged rope to the path that this wheel lies on.
+  void ConnectExistingRope();
+  /// Takes this wheel's ropes away before it leaves another pair's path, and lays the two parts' ropes anew.
+  void BreakRopeConnection();
+  /// Drops the free rope at the end of a drag.
+  void DestroyRope();
+  static void DestroyRope(Ref<Wheel> wheel);
+
   bool isSpecial = false;
   int specialID = 0;
   int markedID = -1;     // the pair whose path holds this regular wheel
   Vec2 gridPosition{0};  // row, column
   Ref<KxWheelsAndRopes> wheelsMgController;
   Ref<Wheel> nextWheel, previousWheel;
-  Ref<SpriteRenderer> rope;  // of the straight stretch that starts here
+  Ref<SpriteRenderer> rope;
+  Ref<Node> ropeParent;  // the rope's holder, at the wheel where it starts
+  float width = 0;       // half the drawn width
+
+  Vec2 Centre() const { return node().Position(); }
+  Node* Holder() const { return ropeParent ? ropeParent.Get() : nullptr; }
+  void TakeRopeOf(const Wheel& other);
 
  private:
   void Awake() override;
@@ -61,7 +86,7 @@ class KxWheelsAndRopes final : public Puzzle {
   static void Describe(Type<KxWheelsAndRopes>& type);
   void Pressed(Vec3 position, const Hit& hit) override;
   void Holding(Vec3 position) override;
-  void Released(Vec3 /*position*/, bool /*isClick*/, const Hit& /*hit*/) override { EndDrag(); }
+  void Released(Vec3 /*position*/, bool /*isClick*/, const Hit& /*hit*/) override { ReleasedOn(currentWheel); }
   void MiniGameSkipped(const std::string& miniGameId) override;
   void StopSpin(int specialID);
   void ResetMG();
@@ -75,23 +100,29 @@ class KxWheelsAndRopes final : public Puzzle {
   void Awake() override;
   void OnEnable() override;
 
+  friend class KxWheelsAndRopesWheel;
+
   void Enter(Ref<Wheel> wheel);
   void Extend(Ref<Wheel> wheel);
   void Backtrack();
   void CutOut(Ref<Wheel> wheel);
   void Complete(Ref<Wheel> end);
   void Merge(Ref<Wheel> meeting);
-  void Connect();
-  void EndDrag();
+  void Connect(int pair);
+  void ReleasedOn(Ref<Wheel> wheel);
   Routine SpinCo(int pair);
 
   void GenerateGrid();
   Ref<Node> TemplateAt(Vec2 cell) const;
   void AddWheel(Node& made, Ref<Node> original, Vec2 cell);
-  void LayRopes();
-  void DrawFreeRope(Vec3 finger);
-  Ref<SpriteRenderer> CreateRope(const Wheel& anchor);
-  void DrawRope(SpriteRenderer& drawn, const Wheel& from, Vec3 worldTarget, bool laid);
+  Color GetSpecialColor(int index) const;
+  /// Starts a rope at the wheel, which becomes the one drawn, and draws it to the finger.
+  void StartFreeRope(Ref<Wheel> wheel);
+  void Erase(Ref<Wheel> special);
+  void CutAfter(Ref<Wheel> wheel);
+  void ReanchorBefore(Ref<Wheel> head);
+  void ReanchorTurned(Ref<Wheel> head);
+  void DropUnreached(Ref<Wheel> wheel);
 
   Vec2 gridSize{0};  // rows, columns
   Padding padding;
@@ -103,7 +134,9 @@ class KxWheelsAndRopes final : public Puzzle {
 
   List<Ref<Wheel>> wheels;
   Ref<Wheel> startWheel, lastSelectedWheel;  // the ends of the path being dragged
-  Ref<SpriteRenderer> freeRope;              // from its last wheel to the finger
+  Ref<Wheel> currentWheel;                   // whose rope is drawn
+  Ref<SpriteRenderer> ropeRenderer;          // the rope started last
+  Vec2 finger{0};                            // where the drag is, in the world
   float originalDistance = 0, originalRopeWidth = 0;
   int ropeint = 0;
   bool canReset = true, isFinished = false;

@@ -11,15 +11,26 @@ using Wheel = KxWheelsAndRopesWheel;
 /// In its parent's units, whatever the scale of the view.
 Vec2 LocalSize(const Node& node) { return node.Get<SpriteRenderer>()->Size() * Vec2(node.LocalScale()); }
 
-Vec2 WayOut(const Wheel& wheel) { return wheel.nextWheel->gridPosition - wheel.gridPosition; }
+/// A rope reference that a wheel keeps aside while another is laid onto it.
+struct Held {
+  static Held Of(const Wheel& wheel) { return {wheel.rope, wheel.ropeParent}; }
+  void GiveTo(Wheel& wheel) const {
+    wheel.rope = rope;
+    wheel.ropeParent = holder;
+  }
+  Ref<SpriteRenderer> rope;
+  Ref<Node> holder;
+};
 
-bool GoesStraightThrough(const Wheel& wheel) {
-  return wheel.previousWheel && wheel.nextWheel && WayOut(*wheel.previousWheel) == WayOut(wheel);
+/// The three wheels lie in one row or in one column.
+bool InLine(const Wheel& a, const Wheel& b, const Wheel& c) {
+  return (a.gridPosition.x == b.gridPosition.x && b.gridPosition.x == c.gridPosition.x) ||
+         (a.gridPosition.y == b.gridPosition.y && b.gridPosition.y == c.gridPosition.y);
 }
 
-void DestroyRope(Ref<SpriteRenderer>& rope) {
-  if (rope) DestroyNow(rope->node().Parent());
-  rope = {};
+/// The wheel lies in the other's row or in its column.
+bool InRowOrColumn(const Wheel& wheel, const Wheel& other) {
+  return wheel.gridPosition.x == other.gridPosition.x || wheel.gridPosition.y == other.gridPosition.y;
 }
 
 }  // namespace
@@ -70,43 +81,153 @@ void KxWheelsAndRopes::AddWheel(Node& made, Ref<Node> original, Vec2 cell) {
   wheels.push_back(wheel);
 }
 
-// Ropes follow from the paths alone: one for each straight stretch, anchored at its first wheel.
-void KxWheelsAndRopes::LayRopes() {
-  DestroyRope(freeRope);
-  for (const auto& wheel : wheels) {
-    if (!wheel->nextWheel || GoesStraightThrough(*wheel)) {
-      DestroyRope(wheel->rope);
-      continue;
-    }
-    Ref<Wheel> last = wheel->nextWheel;
-    while (GoesStraightThrough(*last)) last = last->nextWheel;
-    if (!wheel->rope) wheel->rope = CreateRope(*wheel);
-    DrawRope(*wheel->rope, *wheel, last->node().Position(), true);
-  }
+Color KxWheelsAndRopes::GetSpecialColor(int index) const {
+  return specialsToSpawn.HasIndex(index) ? specialsToSpawn[index].ropeColor : Color::White();
 }
 
-void KxWheelsAndRopes::DrawFreeRope(Vec3 finger) {
-  if (!freeRope) freeRope = CreateRope(*lastSelectedWheel);
-  DrawRope(*freeRope, *lastSelectedWheel, Vec3(WorldPoint(finger), 0), false);
+// The ropes of the wheels.
+
+void KxWheelsAndRopesWheel::TakeRopeOf(const Wheel& other) {
+  rope = other.rope;
+  ropeParent = other.ropeParent;
 }
 
 // The rope starts half a cell behind its holder, so that it wraps round the wheel like a belt.
-Ref<SpriteRenderer> KxWheelsAndRopes::CreateRope(const Wheel& anchor) {
-  const Ref<Node> holder = CreateNode(fmt::format("Rope {}", ropeint++), ropeContainer);
-  holder->SetPosition(anchor.node().Position());
-  const Ref<Node> made = Spawn(rope, holder);
-  made->SetLocalPosition({-(LocalSize(anchor.node()).x + padding.right) / 2, 0, 0});
-  return made->Get<SpriteRenderer>();
+void KxWheelsAndRopesWheel::CreateRope() {
+  KxWheelsAndRopes& board = *wheelsMgController;
+  const Ref<Node> holder = CreateNode(fmt::format("Rope {}", board.ropeint++), board.ropeContainer);
+  holder->SetPosition(node().Position());
+  const Ref<Node> made = Spawn(board.rope, holder);
+  made->SetLocalPosition({-(width + board.padding.right / 2), 0, 0});
+  rope = made->Get<SpriteRenderer>();
+  ropeParent = holder;
+  rope->color = board.GetSpecialColor(isSpecial ? specialID : markedID);
+  rope->sortingOrder = board.ropeOrder;
+  board.ropeRenderer = rope;
 }
 
-void KxWheelsAndRopes::DrawRope(SpriteRenderer& drawn, const Wheel& from, Vec3 worldTarget, bool laid) {
-  Node& holder = *drawn.node().Parent();
-  const Vec2 way = ropeContainer->ToLocal(worldTarget) - holder.LocalPosition();
-  const float gaps = glm::length(way) / originalDistance;
-  drawn.size = {originalRopeWidth * (1 + (laid ? gaps : std::min(gaps, 1.f))), drawn.Size().y};
-  drawn.color = specialsToSpawn[from.isSpecial ? from.specialID : from.markedID].ropeColor;
-  drawn.sortingOrder = laid ? ropePlacedOrder : ropeOrder;
-  holder.SetLocalAngle(AngleOf(way));
+void KxWheelsAndRopesWheel::DrawRope(Vec2 pos1, Vec2 pos2, bool infinity) {
+  const KxWheelsAndRopes& board = *wheelsMgController;
+  const Ref<Wheel> drawn = board.currentWheel;
+  if (!drawn || !drawn->rope || !drawn->ropeParent) return;
+  const Node& container = *board.ropeContainer;
+  const Vec2 way = container.ToLocal(Vec3(pos2, 0)) - container.ToLocal(Vec3(pos1, 0));
+  const float a = board.originalRopeWidth, stretched = a + a * glm::length(way) / board.originalDistance;
+  drawn->rope->size = {infinity ? std::max(stretched, a) : Clamp(stretched, a, 2 * a), drawn->rope->Size().y};
+  drawn->ropeParent->SetLocalAngle(AngleOf(way));
+}
+
+void KxWheelsAndRopesWheel::SetRope(bool reverse) {
+  Ref<Wheel> Wheel::* link = reverse ? &Wheel::nextWheel : &Wheel::previousWheel;
+  Ref<Wheel> from = (*this).*link;
+  while (from && !from->rope) from = (*from).*link;
+  if (!from) return;
+  TakeRopeOf(*from);
+  rope->sortingOrder = wheelsMgController->ropePlacedOrder;
+  DrawRope(ropeParent->Position(), Centre(), true);
+}
+
+void KxWheelsAndRopesWheel::ConnectRope() {
+  const Ref<Wheel> before = previousWheel;
+  if (before->isSpecial || !before->previousWheel || !InLine(*before->previousWheel, *before, *this))
+    return SetRope(false);
+  DestroyRope(before);
+  before->TakeRopeOf(*before->previousWheel);
+  SetRope(false);
+}
+
+void KxWheelsAndRopesWheel::ConnectExistingRope() {
+  KxWheelsAndRopes& board = *wheelsMgController;
+  const Ref<Wheel> last = previousWheel, onward = nextWheel;
+  const Ref<Wheel> beforeLast = last->previousWheel;
+  // The free rope is dropped from the drag's last wheel, which then refers to the rope that arrives at it; the meeting
+  // wheel keeps its own, the rope toward the rest of the path.
+  const auto dropFreeRope = [&] {
+    board.currentWheel = last;
+    DestroyRope();
+  };
+  if (onward && InRowOrColumn(*onward, *last)) {
+    if (beforeLast && InRowOrColumn(*onward, *beforeLast)) dropFreeRope();
+    board.currentWheel = this;
+    DestroyRope(this);
+    SetRope(false);
+    const Ref<Wheel> further = onward->nextWheel;
+    if (onward->ropeParent && further && further->ropeParent && InRowOrColumn(*further, *this)) DestroyRope(onward);
+    Ref<Wheel> placed = onward;
+    Held remembered = Held::Of(*onward);
+    onward->SetRope(false);
+    for (Ref<Wheel> wheel = further; wheel && InRowOrColumn(*wheel, *this); wheel = wheel->nextWheel) {
+      remembered = Held::Of(*wheel);
+      board.currentWheel = wheel;
+      wheel->SetRope(false);
+      placed = wheel;
+    }
+    remembered.GiveTo(*placed);
+  } else {
+    if (beforeLast && InRowOrColumn(*beforeLast, *this)) {
+      dropFreeRope();
+      last->SetRope(false);
+    }
+    board.currentWheel = this;
+    const Held remembered = Held::Of(*this);
+    SetRope(false);
+    remembered.GiveTo(*this);
+  }
+  board.lastSelectedWheel = board.currentWheel = {};
+}
+
+void KxWheelsAndRopesWheel::BreakRopeConnection() {
+  KxWheelsAndRopes& board = *wheelsMgController;
+  const Ref<Wheel> before = previousWheel, after = nextWheel;
+  DestroyRope(this);
+  DestroyRope(before);
+  DestroyRope(after);
+
+  if (after && after->nextWheel) {
+    after->CreateRope();
+    Ref<Wheel> wheel = after->nextWheel, placed;
+    Held remembered;
+    for (; wheel && InRowOrColumn(*wheel, *after); wheel = wheel->nextWheel) {
+      remembered = Held::Of(*wheel);
+      board.currentWheel = wheel;
+      wheel->SetRope(false);
+      placed = wheel;
+    }
+    if (wheel && placed) remembered.GiveTo(*placed);
+  }
+
+  if (before && before->previousWheel) {
+    const Ref<Wheel> first = before->previousWheel;
+    if (!InLine(*first, *before, *this)) {
+      before->TakeRopeOf(*first);
+    } else {
+      before->CreateRope();
+      Ref<Wheel> placed;
+      for (Ref<Wheel> wheel = first; wheel && InRowOrColumn(*wheel, *before); wheel = wheel->previousWheel) {
+        board.currentWheel = wheel;
+        wheel->SetRope(true);
+        placed = wheel;
+      }
+      if (placed) {
+        before->ropeParent->SetPosition(placed->node().Position());
+        before->ropeParent->Rotate(180);
+      }
+    }
+  }
+  board.currentWheel = this;
+}
+
+void KxWheelsAndRopesWheel::DestroyRope() {
+  KxWheelsAndRopes& board = *wheelsMgController;
+  const Ref<Wheel> last = board.lastSelectedWheel;
+  if (!last || !last->ropeParent) return;
+  DestroyNow(last->ropeParent);
+  if (const Ref<Wheel> drawn = board.currentWheel; drawn && drawn->previousWheel)
+    drawn->TakeRopeOf(*drawn->previousWheel);
+}
+
+void KxWheelsAndRopesWheel::DestroyRope(Ref<Wheel> wheel) {
+  if (wheel && wheel->ropeParent) DestroyNow(wheel->ropeParent);
 }
 
 }  // namespace minigames

@@ -130,11 +130,9 @@ void PuzzleClassicController::CheckConnections() {
     return LeavesPressedGroup(link) && link.part1->currentRotationStep == link.part2->currentRotationStep &&
            Distance(Vec2(link.connector->Position()), Vec2(link.part2->node().Position())) < connectionOffset;
   };
-  while (enableInteraction) {
-    const auto* connection = allConnections.Find(fits);
-    if (!connection) return;
-    ConnectPieces(*connection);
-  }
+  if (!enableInteraction) return;
+  // One connection at a time: a piece that a join brings to the next one joins it at the next check.
+  if (const auto* connection = allConnections.Find(fits)) ConnectPieces(*connection);
 }
 
 void PuzzleClassicController::ConnectPieces(const ConnectionPuzzleClassic& connection) {

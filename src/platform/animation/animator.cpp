@@ -155,6 +155,7 @@ void Animator::FollowConditions() {
 void Animator::Enter(const std::string& name) {
   runner.Start(FindState(name)->clip, node());
   current = name;
+  ++entries;
 }
 
 void Animator::Restart() {

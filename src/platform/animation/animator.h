@@ -51,6 +51,8 @@ class Animator final : public Component, private Animated {
   const std::string& CurrentState() const { return current; }
   /// False once a clip has ended and none follows.
   bool IsPlaying() const { return runner.IsPlaying() || !requests.empty(); }
+  /// How many times a state has been entered, a loop not counting again.
+  int64_t Entries() const { return entries; }
 
   float speed = 1;
 
@@ -81,6 +83,7 @@ class Animator final : public Component, private Animated {
   std::map<std::string, float, std::less<>> parameters;
   List<Request> requests;
   std::string current;
+  int64_t entries = 0;
   ClipRunner runner;
   bool restartDue = true;
 };

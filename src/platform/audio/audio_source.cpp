@@ -15,6 +15,7 @@ void AudioSource::Play() {
   Stop();
   if (!clip || !IsActiveAndEnabled()) return;
   state = State::Playing;
+  ++plays;
   lastFrame = loop ? std::nullopt : std::optional(Time::Frame() + TicksFor(clip.Length()));
   Speakers::Start(*this);
 }

@@ -21,6 +21,8 @@ class AudioSource final : public Component {
   bool IsPaused() const { return state == State::Paused; }
   /// Its own volume times that of its group.
   float Loudness() const;
+  /// How many times it has started.
+  int64_t Plays() const { return plays; }
 
   /// Read by `Play`, as is `loop`.
   AudioClip clip;
@@ -42,6 +44,7 @@ class AudioSource final : public Component {
   std::optional<int64_t> lastFrame;  // none while it loops
   int64_t pausedAt = 0;
   bool resumesInForeground = false;
+  int64_t plays = 0;
 };
 
 }  // namespace platform

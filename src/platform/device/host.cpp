@@ -2,7 +2,15 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 #include <charconv>
+#include <chrono>
+#include <thread>
 
 #include "platform/core/log.h"
 #include "platform/core/static.h"
@@ -10,6 +18,7 @@
 #include "platform/device/device.h"
 #include "platform/device/toast.h"
 #include "platform/net/web.h"
+#include "platform/scene/future.h"
 
 namespace platform {
 namespace {
@@ -22,6 +31,32 @@ void Record(std::string_view method, std::string_view text = {}) {
   if (requests->Count() == kRequestsKept) requests->RemoveAt(0);
   requests->emplace_back(Trim(fmt::format("{} {}", method, text)));
   Log("Host: {}", requests->back());
+}
+
+/// Runs the desktop's opener on the address and waits for its answer. One that is still busy after a while has found
+/// something to show the address with.
+bool RunOpener(const std::string& address) {
+  constexpr auto kPatience = std::chrono::seconds(10);
+  constexpr auto kPoll = std::chrono::milliseconds(50);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string program = "xdg-open";
+  std::array<char*, 3> arguments{program.data(), const_cast<char*>(address.c_str()), nullptr};
+  pid_t opener = 0;
+  const int spawned = posix_spawnp(&opener, program.c_str(), &quiet, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&quiet);
+  if (spawned != 0) return false;
+
+  const auto deadline = std::chrono::steady_clock::now() + kPatience;
+  int status = 0;
+  while (waitpid(opener, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) return true;  // it is left to finish on its own
+    std::this_thread::sleep_for(kPoll);
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
@@ -43,10 +78,30 @@ bool Host::OpenAddress(std::string_view address) {
     return false;
   }
   Record("OpenAddress", address);
-  // SDL hands the address to xdg-open as one argument; no shell sees it.
-  if (!Device::Profile().onDesktop || SDL_OpenURL(std::string(address).c_str()) == 0) return true;
-  ShowToast(fmt::format("No browser could open {}", address));
-  return false;
+  if (Device::Profile().onDesktop) OpenWithSystem(std::string(address), std::string(address));
+  return true;
+}
+
+bool Host::OpenFile(const std::filesystem::path& file) {
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(file, missing)) {
+    LogWarning("Not opening {}: there is no such file.", file.string());
+    return false;
+  }
+  const std::string path = std::filesystem::absolute(file).lexically_normal().string();
+  Record("OpenFile", path);
+  std::string address = "file://";
+  for (const std::string& part : Split(path, '/')) address += (part.empty() ? "" : "/") + Web::PercentEncode(part);
+  if (Device::Profile().onDesktop) OpenWithSystem(address, file.filename().string());
+  return true;
+}
+
+void Host::OpenWithSystem(const std::string& address, const std::string& shownAs) {
+  // The address is one argument of the system's opener; no shell sees it. The opener's answer is the only sign that
+  // something could show it, and it may take a while to come.
+  InBackground([address] { return RunOpener(address); }).Then([shownAs](const bool& opened) {
+    if (!opened) ToastMessage(fmt::format("No browser could open {}", shownAs));
+  });
 }
 
 void Host::OpenAppSettings() {

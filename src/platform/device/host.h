@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,12 @@ class Host {
   static void ToastMessage(std::string_view text);
   /// Offers a text to other apps: on a desktop, through the clipboard.
   static void Share(std::string_view text);
-  /// Hands an http or https address to the browser. Any other is refused, with false.
+  /// Hands an http or https address to the browser. Any other is refused, with false. Where nothing can show it, the
+  /// player is told so a little later.
   static bool OpenAddress(std::string_view address);
+  /// Shows one of the game's own files, such as a page that comes with it, as the address does. False when it is
+  /// missing.
+  static bool OpenFile(const std::filesystem::path& file);
   /// Opens the system's settings page for the app; a desktop has none, and says so.
   static void OpenAppSettings();
   /// Turns each escape %XX into that byte of UTF-8.
@@ -27,6 +32,9 @@ class Host {
 
   /// The latest requests, oldest first, each as "Method text": for tests and play scripts.
   static const List<std::string>& Requests();
+
+ private:
+  static void OpenWithSystem(const std::string& address, const std::string& shownAs);
 };
 
 }  // namespace platform

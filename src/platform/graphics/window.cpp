@@ -108,6 +108,13 @@ bool Window::Present() {
 
 void Window::Invalidate() { parts->compositor.Invalidate(); }
 
+void ShowMessageWindow(const std::string& title, const std::string& text) {
+  const std::string_view driver = SDL_getenv("SDL_VIDEODRIVER") ? SDL_getenv("SDL_VIDEODRIVER") : "";
+  const bool display = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+  if (!display || driver == "dummy" || driver == "offscreen") return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+}
+
 Bitmap TakeScreenshot() {
   if (!openWindow) {
     // Kept to the end of the process, which may have unloaded the driver by the time statics are destroyed.

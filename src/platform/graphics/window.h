@@ -35,6 +35,10 @@ class Window {
   std::unique_ptr<Parts> parts;
 };
 
+/// Shows a message in a window of its own, over no other, and waits until the player has read it. Where no window can
+/// be shown, as with a video driver that shows nothing, it does nothing.
+void ShowMessageWindow(const std::string& title, const std::string& text);
+
 /// The scene as the screen would show it now, with or without a window.
 Bitmap TakeScreenshot();
 /// The same as a PNG file, in a folder that is made if need be. Throws when it cannot be written.

@@ -17,6 +17,7 @@ class Store : public Service<Store> {
     std::string id, priceText, currencyCode;
     float price = 0;
     bool available = true;
+    std::string receipt;  // of the product's latest sale; empty when it was never bought
   };
   struct Transaction {
     std::string id, productId, receipt;

@@ -18,6 +18,7 @@ struct Store {
 };
 
 Static<Store> store;
+Static<bool> lostEarlierPlay;
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -93,8 +94,11 @@ void Prefs::Open() {
   Close();
   auto database = std::make_unique<PrefsDatabase>(DataDirectory::PathOf(kFileName));
   store->values = database->Load();
+  lostEarlierPlay = database->LostEarlierPlay();
   store->database = std::move(database);
 }
+
+bool Prefs::LostEarlierPlay() { return *lostEarlierPlay; }
 
 void Prefs::Commit() {
   if (store->changed.empty()) return;

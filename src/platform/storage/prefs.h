@@ -33,6 +33,8 @@ class Prefs {
   /// Loads the store of the open data directory; without it, values last only as long as the run. A damaged store is
   /// moved aside and play starts afresh.
   static void Open();
+  /// The last Open could not read the progress of earlier play, and started afresh.
+  static bool LostEarlierPlay();
   /// Writes what has changed; the tick ends with this. A failure is logged and the next call tries again.
   static void Commit();
   /// Whether every change so far has reached the disk, or would have if there were no data directory.

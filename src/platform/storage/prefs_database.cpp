@@ -29,6 +29,7 @@ PrefsDatabase::PrefsDatabase(std::filesystem::path file) : file(std::move(file))
 PrefsDatabase::~PrefsDatabase() = default;
 
 PrefsDatabase::Values PrefsDatabase::Load() {
+  lostEarlierPlay = IsEmptiedAfterPlay();
   try {
     return OpenAndRead();
   } catch (const SQLite::Exception& error) {
@@ -41,7 +42,20 @@ PrefsDatabase::Values PrefsDatabase::Load() {
     }
   }
   MoveAside();
+  lostEarlierPlay = true;
   return OpenAndRead();
+}
+
+/// SQLite takes an empty file for a new store. The game writes one at its first start before anything else.
+bool PrefsDatabase::IsEmptiedAfterPlay() const {
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(file, missing) || std::filesystem::file_size(file, missing) != 0) return false;
+  const std::string name = file.filename().string();
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), missing)) {
+    const std::string other = entry.path().filename().string();
+    if (other != name && other != name + "-wal" && other != name + "-shm" && other != "lock") return true;
+  }
+  return false;
 }
 
 PrefsDatabase::Values PrefsDatabase::OpenAndRead() {

@@ -29,9 +29,15 @@ class Typesetter {
 
   TextLayout Run() const {
     TextLayout layout{.size = FittingSize()};
-    const Block block = Break(layout.size);
+    Block block = Break(layout.size);
+    // Smaller than its smallest rather than cut in a word; it still counts as not fitting.
+    if (block.splitsWord) {
+      layout.size = std::min(layout.size, settings.box.x / WidestWord());
+      block = Break(layout.size);
+    }
     layout.extent = block.extent * layout.size;
-    layout.overflows = !Fits(block, layout.size);
+    layout.overflows =
+        !Fits(block, layout.size) || layout.size < settings.size * settings.smallestScale * (1 - kTolerance);
 
     const float fromTop = static_cast<float>(settings.verticalAlign) / 2;
     const float fromLeft = static_cast<float>(settings.align) / 2;
@@ -65,6 +71,23 @@ class Typesetter {
     return size;
   }
 
+  /// In ems: what lies between two places where a line may break, without the spaces that may hang over the edge.
+  float WidestWord() const {
+    float widest = 0, word = 0, spaces = 0;
+    for (const Cluster& cluster : clusters) {
+      if (cluster.mayStartLine) word = spaces = 0;
+      if (cluster.isSpace) {
+        spaces += cluster.advance;
+      } else {
+        word += spaces + cluster.advance;
+        spaces = 0;
+      }
+      widest = std::max(widest, word);
+      if (cluster.endsParagraph) word = spaces = 0;
+    }
+    return widest;
+  }
+
   Block Break(float size) const {
     const float room = settings.wrap ? RoomInEms(size).x : kNoLimit;
     Block block;
@@ -79,7 +102,7 @@ class Typesetter {
     return block;
   }
 
-  /// Spaces may hang over the edge. A word wider than the room is split where it meets the edge.
+  /// Spaces may hang over the edge. A word wider than the room is split where it meets the edge, which `Run` undoes.
   size_t EndOfLine(size_t begin, float room) const {
     size_t lastBreak = begin;
     float width = 0;

@@ -12,7 +12,7 @@ namespace platform {
 struct LayoutSettings {
   Font font = Font::Rounded;
   float size = 1;           // of an em
-  float smallestScale = 1;  // how far the text may shrink to fit its box
+  float smallestScale = 1;  // how far the text may shrink to fit its box; further only to keep its widest word whole
   glm::vec2 box;            // centred on the origin; a side of 0 sets no limit, and the text is aligned to the origin
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
@@ -43,7 +43,7 @@ struct TextLayout {
   std::vector<std::vector<CharacterBox>> lines;  // likewise, without the spaces that end a line
   glm::vec2 extent;
   float size = 0;          // of an em, after shrinking
-  bool overflows = false;  // at its smallest it still leaves the box, or has to split a word
+  bool overflows = false;  // at its smallest it still leaves the box, or had to shrink further to keep a word whole
   std::u32string missing;  // characters that no font has
 };
 

@@ -42,9 +42,11 @@ void MobileController::FollowFinger(const Touch& touch) {
     fingerPressed = true;
     panAnchor = Vec3(0);
     Hub().Pressed(Vec3(fingerPosition, 0));
+  } else if (!fingerPressed) {
+    return;  // released already, when input was blocked during the press: lifting it must not release again
   } else if (touch.phase == TouchPhase::Ended) {
     Release(fingerPosition);
-  } else if (fingerPressed) {
+  } else {
     Hub().Holding(Vec3(fingerPosition, 0));
     heldPosition = fingerPosition;
   }

@@ -1,17 +1,8 @@
 #include "room/interactables/markers.h"
 
-#include "platform/physics/collider.h"
-
 namespace room {
 
-REGISTER(InteractablePivotOffset) {
-  FIELDS(pivotOffset);
-  type.AfterLoad([](InteractablePivotOffset& marker) {
-    const Ref<Collider> collider = marker.Get<Collider>();
-    if (collider && marker.pivotOffset == Vec2(0))
-      marker.pivotOffset = collider->center * Vec2(marker.node().LocalScale());
-  });
-}
+REGISTER(InteractablePivotOffset) { FIELDS(pivotOffset); }
 
 REGISTER(SkipAddingDragMaterial) {}
 

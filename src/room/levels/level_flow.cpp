@@ -132,7 +132,7 @@ void LevelOrder::AnimateCameraToLevel() {
 }
 
 void LevelOrder::SpawnLevelByIndex(int index, bool forceLoad) {
-  const bool held = levelManager->singleLevel == finalLevels[index];
+  const bool held = levelManager->singleLevel == finalLevels[index] && !levelManager->IsDamaged();
   startedLevelIndex = index;
   isActiveLevelPlaying = index == activeLevelIndex;
   if (isActiveLevelPlaying && held && !forceLoad) return CloseDialog(DialogIDs::MainMenu);

@@ -4,6 +4,7 @@
 #include "guidance/hints/hint_manager.h"
 #include "guidance/tutorial/tutorial_controller.h"
 #include "meta/economy/economy_manager.h"
+#include "platform/content/bundles.h"
 #include "platform/content/content.h"
 #include "platform/content/documents.h"
 #include "platform/text/text.h"
@@ -71,6 +72,7 @@ void LevelManager::LoadLevel(TypeOfLoading typeOfLoading) {
   prefabsLoaded = false;
   currentTypeOfLoading = typeOfLoading;
   isCurrentlyLoadingLevel = true;
+  damaged = false;
 
   if (InteractionController::instance) InteractionController::instance->Setup();
   SetHudInteractable(false);
@@ -84,6 +86,7 @@ void LevelManager::LoadLevel(TypeOfLoading typeOfLoading) {
 Routine LevelManager::LoadPrefabsFromAddressables(Shared<SingleLevel> level) {
   while (true) {
     allLoaded = true;
+    damagedInPass = false;
     holdersLoaded = 0;
     for (const auto& holder : holders) {
       fillingHolders = true;
@@ -95,6 +98,7 @@ Routine LevelManager::LoadPrefabsFromAddressables(Shared<SingleLevel> level) {
       }
     }
     if (allLoaded) break;
+    if (damagedInPass) co_return GiveUpDamaged();
     OfferRetry();
     co_await Seconds(kRetryDelay);
   }
@@ -117,6 +121,8 @@ Routine LevelManager::FillHolder(List<std::string> labels, Ref<Node> holder) {
     if (co_await Content::Instantiate(location, holder)) continue;
     Log("loading.. handle failed {}", location.key);
     allLoaded = false;
+    // It was there to be read, from the game's own files or a finished download, and still could not be built.
+    if (!Content::IsFailing() && !Bundles::IsMissing(location.bundle)) damagedInPass = true;
   }
   if (panel) panel->SetLoader(holdersLoaded, holders.Count());
   ++holdersLoaded;
@@ -127,6 +133,19 @@ void LevelManager::OfferRetry() {
   shell::ShowDialog(DialogIDs::NoInternetLevelDialog);
   if (const auto downloads = AssetManagementController::instance) downloads->NoInternetOnLevelLoadShown();
   EmptyHolders(DestroyNow);
+}
+
+void LevelManager::GiveUpDamaged() {
+  LogError("The files of level {} are damaged", singleLevel->levelName);
+  damaged = true;
+  EmptyHolders(DestroyNow);
+  if (const auto downloads = AssetManagementController::instance) downloads->StopCheckingOnRepeat();
+  if (std::exchange(didShowNoInternet, false)) shell::CloseDialog(DialogIDs::NoInternetLevelDialog);
+  if (const auto panel = LoadingPanel::instance) {
+    panel->isFirstLoading = false;  // so that hiding it leads to the menu, not into the room
+    panel->HideLoading();
+  }
+  shell::ShowDialog(DialogIDs::DamagedLevelDialog);
 }
 
 void LevelManager::EmptyHolders(void (*destroy)(Ref<Object>)) {

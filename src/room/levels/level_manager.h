@@ -24,8 +24,12 @@ class LevelManager final : public Component {
   /// The record in "Levels/<world>/<levelName>.json", or none.
   static Shared<SingleLevel> GetLevelFromRecources(std::string_view world, std::string_view levelName);
 
-  /// Loads `singleLevel`, in place of any load under way. Content that is not there is tried again until it is.
+  /// Loads `singleLevel`, in place of any load under way. Content that is not there is tried again until it is; content
+  /// that is there and cannot be read is damaged, which no waiting mends, and the player is told so and led to the
+  /// menu.
   void LoadLevel(TypeOfLoading typeOfLoading);
+  /// The last load gave up on damaged content, so the level is not in the holders.
+  bool IsDamaged() const { return damaged; }
   /// Empties the holders.
   void DestroyCurrent();
   Routine WaitAndDestroyCurrent();
@@ -53,6 +57,7 @@ class LevelManager final : public Component {
   Routine LoadPrefabsFromAddressables(Shared<SingleLevel> level);
   Routine FillHolder(List<std::string> labels, Ref<Node> holder);
   void OfferRetry();
+  void GiveUpDamaged();
   void EmptyHolders(void (*destroy)(Ref<Object>));
   void LoadingFinished();
   void Arrived(bool& part);
@@ -62,7 +67,9 @@ class LevelManager final : public Component {
   RoutineHandle loading;
   bool fillingHolders = false;
   bool levelLoadingStopped = false;
-  bool allLoaded = true;  // nothing has failed in this pass
+  bool allLoaded = true;       // nothing has failed in this pass
+  bool damagedInPass = false;  // something that is there could not be built in this pass
+  bool damaged = false;
   bool didShowNoInternet = false;
   bool soundsLoaded = false, prefabsLoaded = false, uiSoundsLoaded = false;
 };

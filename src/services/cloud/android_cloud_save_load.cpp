@@ -1,5 +1,6 @@
 #include "services/cloud/android_cloud_save_load.h"
 
+#include "meta/battle_pass/battle_pass_field.h"
 #include "meta/economy/economy_manager.h"
 #include "platform/core/date_time.h"
 #include "platform/device/device.h"
@@ -47,11 +48,17 @@ GoogleCloudPrefs AndroidCloudSaveLoad::PrepareToSave() const {
 }
 
 bool AndroidCloudSaveLoad::LoadFromSave(const GoogleCloudPrefs& cloudPrefs) {
-  // The wallet goes first: it is the one part that can still be refused.
-  if (!EconomyManager::instance->inventory->LoadFromJson(cloudPrefs.inventoryJson)) {
+  // The wallet goes first: it is the one part that can still be refused. Adverts that were paid away stay away: that
+  // is the store's to say, and an older save does not know of it.
+  meta::UserInventory& wallet = *EconomyManager::instance->inventory;
+  const bool adsWereRemoved = wallet.adsAreRemoved;
+  if (!wallet.LoadFromJson(cloudPrefs.inventoryJson)) {
     LogError("CloudSave, ERROR the saved wallet cannot be read");
     return false;
   }
+  wallet.adsAreRemoved |= adsWereRemoved;
+  // What the pass paid is in the saved wallet, so its claims hold again.
+  meta::BattlePassField::RestoreClaimsSetAside();
   if (cloudPrefs.tutorialCompleted) Prefs::SetString("TutorialCompleted", "aaa");
   RestoreLevelStates(cloudPrefs);
   Prefs::SetString("CurrentLanguage", cloudPrefs.currentLanguage);

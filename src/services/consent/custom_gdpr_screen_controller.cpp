@@ -1,8 +1,8 @@
 #include "services/consent/custom_gdpr_screen_controller.h"
 
-#include "platform/device/host.h"
 #include "platform/ui/button.h"
 #include "services/consent/consent_texts.h"
+#include "services/consent/legal_pages.h"
 
 namespace services {
 
@@ -20,7 +20,12 @@ void CustomGdprScreenController::Start() {
   _acceptBtn->onClick.Add(this, [this] { acceptBtnAction.Raise(); });
 }
 
-void CustomGdprScreenController::OpenPrivacyPolicy() const { Host::OpenAddress(_privacy_policy_link); }
-void CustomGdprScreenController::OpenTermsOfServices() const { Host::OpenAddress(_terms_of_services_link); }
+// The pages in the language of the screen's texts.
+void CustomGdprScreenController::OpenPrivacyPolicy() const {
+  LegalPages::Open(_privacy_policy_link, LocalizationManager::deviceLanguageLocalization());
+}
+void CustomGdprScreenController::OpenTermsOfServices() const {
+  LegalPages::Open(_terms_of_services_link, LocalizationManager::deviceLanguageLocalization());
+}
 
 }  // namespace services

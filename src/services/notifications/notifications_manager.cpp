@@ -232,7 +232,7 @@ Shared<meta::RewardableItem> NotificationsManager::TakeReward(const std::string&
 }
 
 void NotificationsManager::RewardedNotificationClicked(const std::string& type) {
-  if (const auto tutorial = guidance::TutorialController::instance; tutorial && tutorial->IsTutorialActive()) return;
+  if (guidance::TutorialController::IsTutorialActive()) return;
   const std::string paidKey = "RewardNotifClicked" + type;
   if (Prefs::Has(paidKey)) return Log("The notification reward {} has been paid before", type);
   const Shared<meta::RewardableItem> reward = TakeReward(type);

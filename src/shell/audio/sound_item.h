@@ -40,7 +40,7 @@ enum class SoundItem {
   Purchase_Coins, Purchase_Fish, Purchase_Mice, Settings_Click_Enter, Settings_Main_Click,
 
   // Music.
-  Music_Menu = 1070, Music_Cosy, Music_Playful, Music_Mystery, Music_Adventure, Music_Dreamy, Music_Seaside,
+  Music_Cosy = 1070, Music_Playful, Music_Mystery, Music_Adventure, Music_Dreamy, Music_Seaside,
   Music_Clockwork, Music_Winter,
 
   /// Stands for the next footstep on the room's floor.

@@ -185,12 +185,6 @@ void SoundManager::PlayFootstep() {
   if (first) PlaySound(static_cast<SoundItem>(static_cast<int>(*first) + stepSoundCounter));
 }
 
-void SoundManager::HoldMusic(bool hold) {
-  for (const auto& [item, pooled] : mySoundPool) {
-    if (pooled.type == SoundType::Music) hold ? pooled.audioSource->Pause() : pooled.audioSource->Resume();
-  }
-}
-
 void SoundManager::PlayCountdown() {
   if (!std::exchange(playing_countdown, true)) PlaySound(SoundItem::Countdown_Level);
 }

@@ -44,9 +44,6 @@ class SoundManager final : public Component {
   void PlayReactionSound(const room::ReactionEvent& event);
   void StopReactionSound(const room::ReactionEvent& event);
 
-  /// Pauses the world's music, or lets it go on.
-  void HoldMusic(bool hold);
-
   void PlayCountdown();
   void PauseCountdown();
   void ResumeCountdown();

@@ -74,6 +74,8 @@ enum class DialogIDs {
   LevelDoneBattlePass = 67,
   BattlepassCurrentStateDialog = 68,
   BuyBattlePassDialog = 69,
+  DamagedLevelDialog = 70,
+  ProgressNotReadDialog = 71,
 };
 
 }  // namespace shell

@@ -49,10 +49,11 @@ std::optional<Insets> NotchInsets() {
   return Insets{kGuessedInset, kGuessedInset};
 }
 
-/// The download wall leads to the main menu, so no intro may bring the HUD up behind it.
+/// The download wall, and a room that is damaged, lead to the main menu, so no intro may bring the HUD up behind them.
 bool IsWall(DialogIDs id) {
-  return id >= DialogIDs::AdditionalContentConnectToInternetDialog &&
-         id <= DialogIDs::AdditionalContentClearSpaceDialog;
+  return (id >= DialogIDs::AdditionalContentConnectToInternetDialog &&
+          id <= DialogIDs::AdditionalContentClearSpaceDialog) ||
+         id == DialogIDs::DamagedLevelDialog;
 }
 
 void InitializeGameServices() {

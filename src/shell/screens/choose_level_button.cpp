@@ -12,7 +12,7 @@ namespace {
 enum Look { kLocked, kCompleted, kSkipped, kActive, kLookCount };
 
 constexpr float kColumnWidth = 420;
-constexpr float kMeasureDelay = 0.05f, kGlideSeconds = 0.5f;
+constexpr float kMeasureDelay = 0.05f, kGlideSeconds = 0.5f, kSelectDelay = 0.1f;
 
 Look LookOf(room::SingleLevel::LevelState state) {
   using enum room::SingleLevel::LevelState;
@@ -57,8 +57,11 @@ void ChooseLevelButton::SetupLevelButton(int levelIndex, const room::SingleLevel
   node().name = fmt::format("Level {} btn", level);
   for (const Ref<Node>& holder : worldsImageHolders) ShowOnly(holder->Children(), GetWorldIndex(shownLevel) - 1);
   for (const Ref<Text>& label : levelTexts) label->text = std::to_string(level);
-  SetState(LookOf(levelState));
+  const Look look = LookOf(levelState);
+  SetState(look);
   Deselect();
+  // The active level and the final ones, finished or skipped, stand out once the strip has settled.
+  if (look == kActive) CallAfter(kSelectDelay, [this] { Select(); }, "Select");
   node().SetActive(true);
 }
 

@@ -150,7 +150,8 @@ void ChooseLevelDialog::PlayButtonClicked() {
 
 void ChooseLevelDialog::StartSelectedLevel() {
   const Ref<LevelOrder> order = LevelOrder::instance;
-  if (room::LevelManager::instance->singleLevel != order->finalLevels[currentlySelected]) {
+  const auto loader = room::LevelManager::instance;
+  if (loader->singleLevel != order->finalLevels[currentlySelected] || loader->IsDamaged()) {
     return order->SpawnLevelByIndex(currentlySelected, false);
   }
   // Anything else is a replay that goes on, and must not be credited to the active level.

@@ -92,7 +92,10 @@ void GameplayScreen::OnDisable() {
   if (blockGameplayButtons) blockGameplayButtons->SetActive(false);
 }
 
+void GameplayScreen::Start() { callPause = true; }
+
 void GameplayScreen::OnBackground(bool inBackground) {
+  if (!callPause) return;
   Log("GameplayScreen paused: {}", inBackground);
   const auto notifications = services::NotificationsManager::instance;
   if (!inBackground && notifications) notifications->GetNotifications();
@@ -179,9 +182,14 @@ void GameplayScreen::TutorialTypeIndex(int number) {
 
 void GameplayScreen::TutorialTypeIndex(TutorialTypeToChoose variant) {
   const bool alreadyChosen = Prefs::GetInt(kTutorialTypeIndex) == NumberOf(variant);
-  Prefs::SetInt(kTutorialTypeIndex, NumberOf(variant));
+  const bool guided = variant == Variant::TypeA || variant == Variant::TypeB;
+  // The countdown hears of a tutorial before anything is stored, and of none once the tutorial is off.
+  if (variant == Variant::TypeA) Log("<color=yellow>CHOSEN VAR A TUTABTESTSTATE</color>");
+  if (guided) TimerController::timerStop->Raise();
   Constants::tutorialActive = variant != Variant::NoTutorial;
-  Constants::TutorialAbTestOnOffSwitch = variant == Variant::TypeA || variant == Variant::TypeB;
+  if (variant == Variant::DefaultWithButton) TimerController::timerStop->Raise();
+  Prefs::SetInt(kTutorialTypeIndex, NumberOf(variant));
+  Constants::TutorialAbTestOnOffSwitch = guided;
   switch (variant) {
     case Variant::TypeA:
     case Variant::TypeB:
@@ -192,15 +200,15 @@ void GameplayScreen::TutorialTypeIndex(TutorialTypeToChoose variant) {
       break;
     case Variant::NoTutorial:
       ApplyNoTutorial();
+      TimerController::timerStop->Raise();
       break;
   }
-  TimerController::timerStop->Raise();
   enableDisableTutorialButtonHolder->SetActive(variant == Variant::DefaultWithButton);
   CheckTutorial();
 }
 
 void GameplayScreen::ApplyGuidedVariant(bool variantA) {
-  Log("{}", variantA ? "<color=yellow>CHOSEN VAR A TUTABTESTSTATE</color>" : kDeleteLine);
+  if (!variantA) Log(kDeleteLine);
   Prefs::Delete(kTutorialDisabled);
   Constants::tutAbTestState = variantA ? Constants::TutABTestState::A : Constants::TutABTestState::B;
 }

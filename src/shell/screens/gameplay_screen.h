@@ -55,6 +55,7 @@ class GameplayScreen final : public Component {
 
  private:
   void Awake() override;
+  void Start() override;
   void OnEnable() override;
   void OnDisable() override;
   void OnBackground(bool inBackground) override;
@@ -77,6 +78,7 @@ class GameplayScreen final : public Component {
   Ref<Node> specialOfferButton, specialOfferButtonBlocker;
   Ref<Node> specialOfferStarterButton, specialOfferStarterButtonBlocker;
   Ref<Text> LevelText;
+  bool callPause = false;  // the screen has started, and hears the app come back
 };
 
 }  // namespace shell

@@ -50,6 +50,9 @@ bool LeadsIntoPlay(Origin origin) {
 
 bool LoadsFromScene() { return LevelOrder::instance && LevelOrder::instance->loadFromScene; }
 
+/// The progress of earlier play could not be read at this start. The player hears of it once, over the menu.
+Static<bool> lossTold;
+
 }  // namespace
 
 REGISTER(LoadingPanel) {
@@ -93,11 +96,13 @@ void LoadingPanel::HideLoading() {
   const Ref<LevelOrder> order = LevelOrder::instance;
   // The menu's Play would credit a replay to the active level.
   const bool replay = _origin == Origin::SpawnByIndex && !order->isActiveLevelPlaying;
-  const bool menuFirst = *room::Constants::showMainMenuOnFirstLoading && !replay;
+  const bool tellLoss = Prefs::LostEarlierPlay() && !std::exchange(*lossTold, true);
+  const bool menuFirst = (*room::Constants::showMainMenuOnFirstLoading && !replay) || tellLoss;
   if (std::exchange(isFirstLoading, false) && !menuFirst) return StartLevel();
 
   order->backToLevelSelect = false;
   if (!order->loadFromScene && _origin != Origin::LevelCompleteClosedChooseLvl) ShowDialog(DialogIDs::MainMenu);
+  if (tellLoss) ShowDialog(DialogIDs::ProgressNotReadDialog);
 }
 
 void LoadingPanel::StartLevel() {

@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "room/camera/camera_move_controller.h"
 #include "room/constants.h"
+#include "room/levels/level_manager.h"
 #include "room/levels/level_order.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/event_logging_controller.h"
@@ -124,6 +125,10 @@ void MainMenuScreen::PlayButtonClick() {
   const bool wallHit = downloads && downloads->DidHitTheWall();
   Log("{} - PLAY BUTTON CLICKED - {}", kLine, wallHit ? "WALL HIT" : "DIDNT HIT WALL");
   if (wallHit) return;
+  // Behind the menu is no room, only the one whose files could not be read: it is tried again.
+  const auto order = LevelOrder::instance;
+  if (const auto loader = room::LevelManager::instance; loader && loader->IsDamaged())
+    return order->SpawnLevelByIndex(order->activeLevelIndex, true);
 
   Prefs::SetInt(kFirstPlay, 1);
   gameplayHelpButton->SetActive(true);

@@ -1,5 +1,6 @@
 #include "shell/settings/small_dialogs.h"
 
+#include "meta/battle_pass/battle_pass_field.h"
 #include "meta/economy/economy_manager.h"
 #include "platform/device/device.h"
 #include "platform/storage/prefs.h"
@@ -18,19 +19,25 @@ using room::LevelOrder;
 
 constexpr float kResetDelay = 0.1f;
 constexpr const char *kLanguageKey = "CurrentLanguage", *kVariantKey = "TutorialTypeIndex";
+constexpr const char* kPassBoughtKey = "battlePassBought";
 constexpr int kDefaultVariant = 3;
 
-/// What is kept is written back in the same tick, so that the store never reaches the disk without it.
+/// What is kept is written back in the same tick, so that the store never reaches the disk without it. A pass that was
+/// paid for is the store's, not the progress, and stays bought.
 void WipePreferences() {
   List<const char*> markers{"introShown", "MusicOn", "SoundOn", "SetUpSoundFirstTime", "BattlePassChecked"};
   markers.RemoveIf([](const char* key) { return !Prefs::Has(key); });
   const std::string language = Prefs::GetString(kLanguageKey, "English");
   const int variant = Prefs::GetInt(kVariantKey, kDefaultVariant);
+  const bool passBought = Prefs::Has(kPassBoughtKey);
+  const List<std::string> claims = meta::BattlePassField::Claims();
 
   Prefs::DeleteAll();
   for (const char* key : markers) Prefs::SetString(key, "sss");
   Prefs::SetString(kLanguageKey, language);
   Prefs::SetInt(kVariantKey, variant);
+  if (passBought) Prefs::SetString(kPassBoughtKey, "aaa");
+  meta::BattlePassField::SetClaimsAside(claims);
 }
 
 void ResetWallet() {

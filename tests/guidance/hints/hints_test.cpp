@@ -101,6 +101,21 @@ TEST_F(HintsTest, AThingThatIsNotThereYetIsLookedForAgain) {
   EXPECT_EQ(Wallet().hintsBalance, 4);
 }
 
+TEST_F(HintsTest, TheHandPointsAtAThingsPlacePlusItsWrittenOffsetAlone) {
+  Build(R"({"children": [
+    {"name": "d", "at": [5, 0], "BoxCollider": {"size": [1, 1], "center": [2, 0]}, "InteractablePivotOffset": {},
+     "InteractableCollection": "d"},
+    {"name": "e", "at": [6, 0], "BoxCollider": {"size": [1, 1], "center": [2, 0]},
+     "InteractablePivotOffset": {"pivotOffset": [0.5, 0]}, "InteractableCollection": "e"}]})");
+  RunTicks();
+  Play(R"("one: Clicked d", "two: Clicked e; after one")");
+  Hints().HintButtonClicked();
+  EXPECT_EQ(TapsAt(), 5);
+  Click("d");
+  Hints().HintButtonClicked();
+  EXPECT_EQ(TapsAt(), 6.5f);
+}
+
 TEST_F(HintsTest, AFingerEndsADragInMidGlideButTheHintCountsAsActiveOnce) {
   Play(R"("one: DroppedOn a c")");
   Hints().HintButtonClicked();

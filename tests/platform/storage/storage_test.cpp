@@ -85,6 +85,29 @@ TEST_F(StorageTest, ADamagedStoreIsMovedAsideAndNeverOverwritten) {
   EXPECT_EQ(KeysOnDisk(), 1);
 }
 
+TEST_F(StorageTest, AStoreThatCannotBeReadAfterPlayIsReported) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> store;  // nothing: a sound one, written by the game
+    bool playedBefore, lost;
+  };
+  for (const Case& start :
+       {Case{"a first start cut short", "", false, false},
+        Case{"a damaged store", "not a store, long enough to tell", true, true},
+        Case{"a store cut to nothing after play", "", true, true}, Case{"a sound store", std::nullopt, true, false}}) {
+    Prefs::Close();
+    std::filesystem::remove_all(folder);
+    DataDirectory::Open(folder);
+    if (start.playedBefore) ASSERT_TRUE(DataDirectory::Write("notifications.json", "[]"));
+    Prefs::Open();
+    Prefs::SetInt("coins", 1);
+    Prefs::Close();
+    if (start.store) ASSERT_TRUE(DataDirectory::Write("prefs.db", *start.store));
+    Prefs::Open();
+    EXPECT_EQ(Prefs::LostEarlierPlay(), start.lost) << start.what;
+  }
+}
+
 TEST_F(StorageTest, StringArraysKeepTheirStoredForm) {
   EXPECT_TRUE(Prefs::SetStringArray("times", {"12", "", "a|b"}));
   EXPECT_FALSE(Prefs::SetStringArray("times", {std::string(256, 'x')}));

@@ -40,7 +40,7 @@ TEST(TextLayout, BreaksLinesWhereEachScriptAllows) {
       {"a\n\nb", "wide", {"a", "", "b"}},
       {"mini-game", "mini-ga", {"mini-", "game"}},
       {"go 10\u00a0coins", "10 coins!", {"go", "10\u00a0coins"}},
-      {"mmmmm", "mm", {"mm", "mm", "m"}},
+      {"mmmmm", "mm", {"mmmmm"}},  // shrunk rather than cut
       {"找到钥匙打开门", "找到钥", {"找到钥", "匙打开", "门"}},
       {"找到钥匙。开门", "找到钥匙", {"找到钥", "匙。开门"}},  // no line starts with a full stop
       {"ドアをチェック", "ドアをチ", {"ドアを", "チェック"}},  // nor with a small kana
@@ -81,7 +81,14 @@ TEST(TextLayout, ShrinksRatherThanSplitsAWordAndReportsWhatStillDoesNotFit) {
   EXPECT_FALSE(shrunk.overflows);
 
   EXPECT_EQ(Set("Ein", {.size = 100, .smallestScale = 0.5f, .box = box}).size, 100);
-  EXPECT_TRUE(Set("Einstellungen", {.size = 100, .smallestScale = 0.8f, .box = box}).overflows);
+  // Below its smallest it goes on shrinking, to keep the word whole, and says so.
+  for (const std::string_view text : {"Einstellungen", "Die Einstellungen", "Einstellungen sind"}) {
+    const TextLayout tight = Set(text, {.size = 100, .smallestScale = 0.8f, .box = box});
+    EXPECT_TRUE(tight.overflows) << text;
+    EXPECT_NEAR(tight.size, 70, 0.5f) << text;
+    for (const auto& line : tight.lines) EXPECT_LE(line.back().max.x - line.front().min.x, box.x + 0.5f) << text;
+  }
+  EXPECT_EQ(Set("Die Einstellungen", {.size = 100, .smallestScale = 0.8f, .box = box}).lines.size(), 2u);
   EXPECT_TRUE(Set("a\nb\nc", {.size = 100, .smallestScale = 0.8f, .box = {500, 200}}).overflows);
 }
 

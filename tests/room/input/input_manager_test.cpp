@@ -12,12 +12,17 @@ struct Puzzle : MiniGameInputController {
   void Pressed(Vec3, const Hit&) override {
     heard.push_back("press");
     if (leavesOnPress) SetEnabled(false);
+    if (blocksOnPress) {
+      InputManager::instance->DisableInputs();
+      InputManager::instance->EnableInputs();
+    }
   }
   void Released(Vec3 position, bool isClick, const Hit&) override {
     heard.push_back(isClick ? "click" : "release");
     releasedAt = position;
   }
   bool leavesOnPress = false;
+  bool blocksOnPress = false;
   List<std::string> heard;
   Vec3 releasedAt{0};
 };
@@ -127,6 +132,18 @@ TEST_F(InputTest, AHeldFingerIsReleasedByABlockAPauseOrOnRequest) {
     EXPECT_FALSE(Hub().isPressed);
     Release();
   }
+}
+
+TEST_F(InputTest, AFingerReleasedByABlockDuringItsPressIsNotReleasedAgainWhenItLifts) {
+  puzzle->blocksOnPress = true;
+  Tap(kBareWall);
+  EXPECT_THAT(puzzle->heard, ElementsAre("press", "click")) << "the block released it, and the lift did nothing";
+  EXPECT_FALSE(Hub().isPressed);
+
+  puzzle->blocksOnPress = false;
+  puzzle->heard.clear();
+  Tap(kBareWall);
+  EXPECT_THAT(puzzle->heard, ElementsAre("press", "click")) << "the next tap is whole again";
 }
 
 TEST_F(InputTest, AFarReleaseCarriesADraggedThingOffItsTarget) {

@@ -1,4 +1,6 @@
 #include "platform/core/date_time.h"
+#include "platform/storage/prefs.h"
+#include "room/constants.h"
 #include "services/notifications/emojis.h"
 #include "services/notifications/notifications_manager.h"
 #include "support/scene_test.h"
@@ -30,6 +32,22 @@ TEST_F(NotificationsTest, EmojiComeFromTheirTableWithASpaceBehind) {
       R"({"Emojis": {"notifEmotikoni": [{"nizEmotikonaPreNotifikacije": ["winking_face", 822, "first_place_medal"]}]}})");
   EXPECT_EQ(MiscellaneousHelper::EmojiDecoder(Emojis::emojisInstance->VratiEmotikonePreNotifikacije(0)), "😉🕦🥇 ");
   EXPECT_EQ(Emojis::emojisInstance->VratiEmotikonePosleNotifikacije(0), "");
+}
+
+// No tutorial controller need be in the scene: the stored tutorial state alone decides.
+TEST_F(NotificationsTest, ANotificationPaysNothingDuringTheTutorial) {
+  const auto notifications =
+      Build(R"({"NotificationsManager": {"freeCoinsReward1": {"rewards": [{"itemType": "Coins", "amount": 5}]},
+          "engagementNotifications": [{}, {}, {}, {}], "conditionalNotifications": [{}, {}, {}],
+          "dailyRewardNotifications": [{}, {}, {}, {}, {}, {}, {}]}})")
+          ->Get<NotificationsManager>();
+  const std::string paid = "RewardNotifClickedfree_coins_notif_1";
+  room::Constants::tutorialActive = true;
+  notifications->RewardedNotificationClicked("free_coins_notif_1");
+  EXPECT_FALSE(Prefs::Has(paid));
+  room::Constants::tutorialActive = false;
+  notifications->RewardedNotificationClicked("free_coins_notif_1");
+  EXPECT_TRUE(Prefs::Has(paid));
 }
 
 }  // namespace

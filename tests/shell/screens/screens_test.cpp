@@ -1,9 +1,12 @@
+#include "platform/animation/animator.h"
 #include "platform/device/device.h"
 #include "platform/storage/prefs.h"
 #include "room/constants.h"
 #include "room/levels/level_order.h"
+#include "shell/countdown/timer_controller.h"
 #include "shell/localization/scriptable_text_container.h"
 #include "shell/screens/after_level.h"
+#include "shell/screens/choose_level_button.h"
 #include "shell/screens/gameplay_screen.h"
 #include "shell/screens/level_title.h"
 #include "shell/screens/loading_panel.h"
@@ -87,6 +90,16 @@ TEST_F(ScreensTest, TheVariantWithASwitchKeepsOnlyItsOwnChoice) {
   EXPECT_TRUE(FindNode("On"));
 }
 
+TEST_F(ScreensTest, TheCountdownStopsBeforeATutorialIsStoredAndAfterNoneIs) {
+  GameplayScreen& hud = ShowHud();
+  List<std::string> seen;
+  TimerController::timerStop->Add([&] {
+    seen.push_back(fmt::format("{}{}", Prefs::GetInt("TutorialTypeIndex"), *Constants::tutorialActive ? "+" : "-"));
+  });
+  for (const int variant : {1, 2, 3, 4, 3}) hud.TutorialTypeIndex(variant);
+  EXPECT_EQ(seen, (List<std::string>{"0-", "1+", "2+", "4-", "4+"}));
+}
+
 TEST_F(ScreensTest, AnEndedEventsLeaderboardWaitsForAConnection) {
   Constants::showLiveOpsFinishedDialog = true;
   Device::Profile().reachability = Reachability::NotReachable;
@@ -104,6 +117,26 @@ TEST_F(ScreensTest, TheHudsLevelNumberHasALineOfItsOwnInMostLanguages) {
     title->text = text;
     NumberLevelTitle(*title, 6, /*onOwnLine=*/true);
     EXPECT_EQ(title->text, numbered);
+  }
+}
+
+TEST_F(ScreensTest, ALevelButtonStandsOutForTheActiveLevelAndTheFinalOnes) {
+  using enum room::SingleLevel::LevelState;
+  const auto button =
+      Build(
+          R"({"children": [{"name": "Locked"}, {"name": "Completed", "Animator": {}}, {"name": "Skipped", "Animator": {}},
+                             {"name": "Active", "Animator": {}}],
+                "ChooseLevelButton": {"buttonStates": ["Locked", "Completed", "Skipped", "Active"]}})")
+          ->Get<ChooseLevelButton>();
+  RunTicks();
+  for (const auto state : {Locked, Completed, Skipped, Active, FinalFinished, FinalSkipped}) {
+    room::SingleLevel level;
+    level.levelState = state;
+    button->SetupLevelButton(0, level);
+    RunSeconds(0.2f);
+    const bool stands = state == Active || state == FinalFinished || state == FinalSkipped;
+    EXPECT_EQ(button->node().Find("Active")->Get<Animator>()->GetBool("Selected"), stands) << EnumName(state);
+    EXPECT_EQ(button->node().Find("Active")->IsActiveSelf(), stands) << EnumName(state);
   }
 }
 

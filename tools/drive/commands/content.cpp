@@ -1,4 +1,6 @@
 // --check: all content is loaded as the game would load it.
+#include <fstream>
+
 #include "platform/content/documents.h"
 #include "platform/engine.h"
 #include "session.h"
@@ -64,6 +66,54 @@ CONTENT_CHECK("labelled items") {
     const List<std::string> key = Split(entry["key"].AsString(), '#');
     Attempt(problems, [&] { CheckTree(Document(key[0])["items"].Items().at(ParseInt(key[1]).value())); });
   }
+}
+
+/// A copy of the content directory made of links to it, in which some files are replaced. It goes with the process.
+struct DamagedCopy {
+  ~DamagedCopy() {
+    std::error_code ignored;
+    if (!root.empty()) fs::remove_all(root, ignored);
+  }
+
+  /// Links every entry of `from` into `to`, which must not exist yet.
+  static void Mirror(const fs::path& from, const fs::path& to) {
+    fs::create_directory(to);
+    for (const auto& entry : fs::directory_iterator(from))
+      fs::create_symlink(entry.path(), to / entry.path().filename());
+  }
+
+  void Damage(const fs::path& path) {
+    if (root.empty()) {
+      std::string made = fs::temp_directory_path() / "latchkey-content-XXXXXX";
+      if (!mkdtemp(made.data())) Fail("cannot make a directory in {}", fs::temp_directory_path().string());
+      root = made;
+      fs::remove(root);
+      Mirror(ContentDirectory(), root);
+    }
+    // Each folder on the way becomes a real one, so that the damaged file replaces only its own link.
+    fs::path here = root;
+    for (const fs::path& part : path.parent_path()) {
+      here /= part;
+      if (!fs::is_symlink(here)) continue;
+      const fs::path target = fs::read_symlink(here);
+      fs::remove(here);
+      Mirror(target, here);
+    }
+    if (!fs::exists(root / path)) Fail("there is no packed file {}", path.string());
+    fs::remove(root / path);
+    std::ofstream(root / path) << "\x7f\x01 not what was packed {[";
+    SetContentDirectory(root);
+  }
+
+  fs::path root;
+};
+
+DamagedCopy damagedCopy;
+
+COMMAND("damage-file", "PATH", "from the next launch on, the packed file at that path below content/ holds garbage") {
+  const std::string path = args.Word();
+  damagedCopy.Damage(path);
+  session.expectedFaults.push_back(path + ":");  // the game reads it as a fault of its content, which it is
 }
 
 COMMAND("check-content", "", "what --check does") {

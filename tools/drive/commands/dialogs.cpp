@@ -36,6 +36,9 @@ bool IsPassing(DialogIDs id) {
 
 constexpr double kLongestPass = 60, kLeaveSeconds = 3;
 constexpr int kMostScreens = 30;
+/// "How to play" has nine pictures, each of which takes a tap only after a while.
+constexpr int kMostPictures = 20;
+constexpr double kPictureSeconds = 2.5;
 
 /// A service's screen in front of the game, which takes the back key first.
 Ref<Node> ModalInFront() {
@@ -106,6 +109,21 @@ bool TapCloser(Session& session, const Node& screen) {
   return true;
 }
 
+/// "How to play" is no dialog: the story switches its pictures on over the room, and a player leaves them by a tap on
+/// each, after which it brings the HUD back. Taps them through; false when they are not showing.
+bool LeaveOnboarding(Session& session) {
+  const auto showing = [] {
+    return FindNodes("Onboarding").Any([](const Ref<Node>& node) { return node->IsActive(); });
+  };
+  if (!showing()) return false;
+  for (int taps = 0; taps < kMostPictures && showing(); ++taps) {
+    session.Run("tap Onboarding");
+    session.Wait(kPictureSeconds);
+  }
+  if (showing()) Fail("the pictures of \"How to play\" keep showing after {} taps", kMostPictures);
+  return true;
+}
+
 }  // namespace
 
 COMMAND("leave-screens", "[play]",
@@ -119,6 +137,7 @@ COMMAND("leave-screens", "[play]",
   };
   for (int left = 0;; ++left) {
     if (left > kMostScreens) Fail("screens keep opening; open are \"{}\"", OpenScreens());
+    if (LeaveOnboarding(session)) continue;
     session.WaitUntil(kLongestPass, passed);
     const auto top = Uppermost();
     if (!top) break;

@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kLevelPrefix = "Location_";
 constexpr size_t kWinDialogSteps = 2;
+constexpr double kSettleSeconds = 0.3;
 
 /// A step is recorded only after the one before it, so these being there proves their order too.
 void ExpectFunnel(const std::string& level) {
@@ -24,10 +25,22 @@ void ExpectFunnel(const std::string& level) {
 }  // namespace
 
 COMMAND("check-room", "NAME",
-        "ends a room's solve.play: it is finished, and hints alone finish it too, along its funnel") {
+        "ends a room's solve.play: it is finished, hints alone finish it too, along its funnel; its things answer and "
+        "start clear of the HUD") {
   const std::string level = args.Word();
   session.Run("wait reaction \"Finish level\"");
   ExpectFunnel(level);
+  session.Run("level " + level);
+  session.Run("check-answers");
+  // The HUD at the room's start, on a common screen and on a wide one.
+  session.Run("level " + level);
+  const glm::ivec2 size = session.options.size;
+  for (const glm::ivec2& screen : {glm::ivec2(1280, 720), glm::ivec2(2688, 1242)}) {
+    session.Run(fmt::format("size {} {}", screen.x, screen.y));
+    session.Wait(kSettleSeconds);
+    session.Run("check-hud-clear");
+  }
+  session.Run(fmt::format("size {} {}", size.x, size.y));
   session.Run("level " + level);
   session.Run("follow-hints");
 }

@@ -1,6 +1,8 @@
 // Progress that cannot be saved.
 #include <sqlite3.h>
 
+#include <fstream>
+
 #include "platform/storage/data_directory.h"
 #include "session.h"
 
@@ -19,6 +21,16 @@ void OnStoredProgress(const std::string& sql) {
 }
 
 }  // namespace
+
+COMMAND("damage-progress", "junk|empty",
+        "while the game is closed, fills the stored progress with junk, or empties it") {
+  if (session.IsRunning()) Fail("the game is running; `quit` first");
+  const bool junk = args.Choice<bool>({{"junk", true}, {"empty", false}});
+  const std::filesystem::path store = session.options.dataDirectory / "prefs.db";
+  for (const char* log : {"-wal", "-shm"}) std::filesystem::remove(store.string() + log);
+  std::ofstream(store, std::ios::trunc) << (junk ? "this is not a store of progress, and it is long enough to tell"
+                                                 : "");
+}
 
 COMMAND("disk", "full|free", "makes saving progress fail as on a full disk, or work again; files are still written") {
   session.EnsureRunning();

@@ -126,6 +126,17 @@ CONDITION("texts-fit", "", "every active text has its glyphs and fits its box") 
   return {defects.empty(), defects.empty() ? "all texts fit" : Join(defects, "\n  ")};
 }
 
+COMMAND("check-texts", "on|off", "from now on every line also expects texts-fit, whatever it opens on the way") {
+  if (!args.Choice<bool>({{"on", true}, {"off", false}})) {
+    session.afterEachLine = nullptr;
+    return;
+  }
+  session.afterEachLine = [] {
+    const List<std::string> defects = FindTextDefects();
+    return defects.empty() ? std::string() : "a text is wrong:\n  " + Join(defects, "\n  ");
+  };
+}
+
 CONDITION("scene", "FILE", "that scene is up") { return Compare("the scene", CurrentScene(), args); }
 
 COMMAND("dump", "[all] [PATH]", "prints the active nodes (or all), with their components and places") {

@@ -50,7 +50,11 @@ struct SavedGameList {
       rows[i]->FindDescendant("Cover")->Get<Image>()->texture = Texture::FromPng(games[i].pngCover);
       rows[i]->FindDescendant("Delete")->SetActive(picker.canDelete);
     }
-    screen->FindDescendant("NoSaves")->SetActive(games.empty());
+    // A file that cannot be read is still the player's: they are told of it rather than shown nothing.
+    const bool damaged = SavedGameFile::CountDamaged() > 0;
+    screen->FindDescendant("NoSaves")->SetActive(games.empty() && !damaged);
+    screen->FindDescendant("Damaged")->SetActive(games.empty() && damaged);
+    screen->FindDescendant("DamagedNote")->SetActive(!games.empty() && damaged);
     screen->FindDescendant("NewSave")->SetActive(picker.canCreate && games.Count() < picker.mostShown);
     question->SetActive(false);
   }
@@ -107,8 +111,9 @@ Future<Selection> ShowSavedGamesScreen(const GameServices::Picker& picker) {
   Open("saved_games", [selection] { selection.Resolve({Selection::Status::UserClosedUI}); });
   TextOf(*screen, "Title") = picker.title;
 
-  const auto list = std::make_shared<SavedGameList>(
-      SavedGameList{picker, screen->FindDescendant("Saves")->Children(), screen->FindDescendant("Question")});
+  List<Ref<Node>> rows = screen->FindDescendant("Saves")->Children();
+  rows.RemoveIf([](const Ref<Node>& row) { return row->name != "SavedGame"; });
+  const auto list = std::make_shared<SavedGameList>(SavedGameList{picker, rows, screen->FindDescendant("Question")});
   for (int i = 0; i < list->rows.Count(); ++i) {
     list->rows[i]->Get<Button>()->onClick.Add([=] { select(list->games[i].name); });
     OnTap(*list->rows[i], "Delete", [=] {

@@ -96,8 +96,13 @@ std::optional<Store::Product> LocalStore::FindProduct(std::string_view id) const
   const Json* entry = Catalogue()["products"].Find(id);
   if (!entry || !FindListing(id)) return std::nullopt;
   const auto price = static_cast<float>((*entry)["price"].AsNumber());
-  return Product{std::string(id), fmt::format("{}{:.2f}", Catalogue()["symbol"].AsString(), price),
-                 Catalogue()["currency"].AsString(), price};
+  Product product{std::string(id), fmt::format("{}{:.2f}", Catalogue()["symbol"].AsString(), price),
+                  Catalogue()["currency"].AsString(), price};
+  const Ledger ledger;
+  for (const Ledger::Sale& sale : ledger.sales) {
+    if (sale.productId == id) product.receipt = sale.AsTransaction().receipt;
+  }
+  return product;
 }
 
 Future<Store::Answer> LocalStore::Purchase(std::string productId) {

@@ -9,8 +9,6 @@ namespace {
 
 const std::string kFolder = "GameServices/SavedGames/";
 
-std::string FileOf(std::string_view name) { return kFolder + Sha256(name) + ".save"; }
-
 /// A file is one line of JSON, then the cover, then the game's bytes.
 std::optional<SavedGameFile> ReadFile(const std::string& path) {
   const std::string file = DataDirectory::Read(path).value_or("");
@@ -27,7 +25,17 @@ std::optional<SavedGameFile> ReadFile(const std::string& path) {
                        head["playedSeconds"].AsNumber(), body.substr(0, coverSize),      body.substr(coverSize)};
 }
 
+template <class F>
+void ForEachFile(F&& use) {
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::directory_iterator(DataDirectory::PathOf(kFolder), missing)) {
+    if (entry.path().extension() == ".save") use(ReadFile(kFolder + entry.path().filename().string()));
+  }
+}
+
 }  // namespace
+
+std::string SavedGameFile::FileOf(std::string_view name) { return kFolder + Sha256(name) + ".save"; }
 
 bool SavedGameFile::Exists(std::string_view name) { return DataDirectory::Exists(FileOf(name)); }
 std::optional<SavedGameFile> SavedGameFile::Read(std::string_view name) { return ReadFile(FileOf(name)); }
@@ -35,13 +43,17 @@ void SavedGameFile::Remove(std::string_view name) { DataDirectory::Remove(FileOf
 
 List<SavedGameFile> SavedGameFile::ReadAll() {
   List<SavedGameFile> games;
-  std::error_code missing;
-  for (const auto& entry : std::filesystem::directory_iterator(DataDirectory::PathOf(kFolder), missing)) {
-    if (entry.path().extension() != ".save") continue;
-    if (auto game = ReadFile(kFolder + entry.path().filename().string())) games.push_back(std::move(*game));
-  }
+  ForEachFile([&](std::optional<SavedGameFile> game) {
+    if (game) games.push_back(std::move(*game));
+  });
   std::ranges::sort(games, std::greater(), [](const auto& game) { return std::tie(game.savedAt, game.name); });
   return games;
+}
+
+int SavedGameFile::CountDamaged() {
+  int damaged = 0;
+  ForEachFile([&](const std::optional<SavedGameFile>& game) { damaged += !game; });
+  return damaged;
 }
 
 bool SavedGameFile::Write() const {

@@ -11,6 +11,10 @@ struct SavedGameFile {
   static std::optional<SavedGameFile> Read(std::string_view name);
   /// The whole ones, the latest first.
   static List<SavedGameFile> ReadAll();
+  /// How many files there are that are not whole, and so cannot be read.
+  static int CountDamaged();
+  /// Its file, in the data directory.
+  static std::string FileOf(std::string_view name);
   static void Remove(std::string_view name);
   [[nodiscard]] bool Write() const;
 
