@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -43,6 +44,7 @@ double Median(std::vector<double> values) {
 
 struct Tick {
   double ms;
+  double cpuMs;  // of the game's thread: far below `ms` means it waited or was not scheduled
   bool loading;
   std::string where;
 };
@@ -51,6 +53,7 @@ struct TickWatch {
   bool on = false;
   Window* window = nullptr;  // presented after every tick, as the game does
   Clock::time_point start;
+  double cpuStart = 0;
   std::vector<Tick> longest;        // the few longest, longest first
   std::vector<Tick> longestFrames;  // ticks with the frame drawn after them, the few longest, longest first
   int64_t ticks = 0;
@@ -66,8 +69,16 @@ std::string Where() {
 
 bool IsLoadingLevel() { return room::LevelManager::instance && *room::LevelManager::isCurrentlyLoadingLevel; }
 
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 BEFORE_TICK() {
-  if (watch.on) watch.start = Clock::now();
+  if (!watch.on) return;
+  watch.start = Clock::now();
+  watch.cpuStart = ThreadCpuMs();
 }
 
 AFTER_TICK() {
@@ -80,10 +91,11 @@ AFTER_TICK() {
     std::ranges::sort(longest, std::greater{}, &Tick::ms);
     if (longest.size() > kLongestKept) longest.pop_back();
   };
-  keep(watch.longest, {ms, IsLoadingLevel(), Where()});
+  keep(watch.longest, {ms, ThreadCpuMs() - watch.cpuStart, IsLoadingLevel(), Where()});
   if (watch.window) {
     watch.window->Present();
-    keep(watch.longestFrames, {Milliseconds(Clock::now() - watch.start).count(), IsLoadingLevel(), Where()});
+    keep(watch.longestFrames,
+         {Milliseconds(Clock::now() - watch.start).count(), ThreadCpuMs() - watch.cpuStart, IsLoadingLevel(), Where()});
   }
 }
 
@@ -203,10 +215,11 @@ double HeapMegabytes() {
 
 void PrintLongest() {
   for (const Tick& tick : watch.longest) {
-    fmt::print("  tick_ms={:.1f}{} {}\n", tick.ms, tick.loading ? " loading" : "", tick.where);
+    fmt::print("  tick_ms={:.1f} cpu_ms={:.1f}{} {}\n", tick.ms, tick.cpuMs, tick.loading ? " loading" : "", tick.where);
   }
   for (const Tick& frame : watch.longestFrames) {
-    fmt::print("  with its frame: {:.1f} ms{} {}\n", frame.ms, frame.loading ? " loading" : "", frame.where);
+    fmt::print("  with its frame: {:.1f} ms, cpu {:.1f} ms{} {}\n", frame.ms, frame.cpuMs, frame.loading ? " loading" : "",
+               frame.where);
   }
 }
 
