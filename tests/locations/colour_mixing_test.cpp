@@ -13,7 +13,10 @@ class ColourMixingTest : public room::TouchTest {
     List<std::string> tubes, flowing, still, palette;
     for (const char* colour : {"red", "yellow", "blue", "orange", "green", "purple"}) {
       for (auto* list : {&flowing, &still, &palette}) {
-        const std::string name = fmt::format("{} {}", colour, list == &flowing ? "flow" : list == &still ? "rest" : "slot");
+        const std::string name = fmt::format("{} {}", colour,
+                                             list == &flowing ? "flow"
+                                             : list == &still ? "rest"
+                                                              : "slot");
         children += fmt::format(R"(, {{"name": "{}"}})", name);
         list->push_back(fmt::format(R"("{}")", name));
       }

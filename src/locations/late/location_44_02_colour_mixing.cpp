@@ -34,8 +34,8 @@ std::string SpillState(Colors color) { return color == blue ? "blue_spill2" : En
 REGISTER(Location_44_02_Colors_Minigame) {
   type.Base<Puzzle>();
   FIELDS(tubes, bowlPaintsAnim, palettePaints, bowlPaintNoAnim, blueToFade, redToFade, yellowToFade, blueTubeCol,
-         redTubeCol, yellowTubeCol, bowlCollider, tubeAnimator, tubeAnimDuration, colorOnPaletteAnimDuration, colorSpillAnimDuration,
-         pourDuration);
+         redTubeCol, yellowTubeCol, bowlCollider, tubeAnimator, tubeAnimDuration, colorOnPaletteAnimDuration,
+         colorSpillAnimDuration, pourDuration);
   OPERATIONS(TurnOffAnimatorAfter);
   type.Require("there must be a red, a yellow and a blue tube",
                [](const auto& self) { return HasFirstColors(self.tubes, kPrimaries); });

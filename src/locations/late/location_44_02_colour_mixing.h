@@ -5,7 +5,7 @@
 namespace platform {
 class Animator;
 class SpriteRenderer;
-}
+}  // namespace platform
 
 namespace locations {
 
