@@ -34,8 +34,9 @@ std::string SpillState(Colors color) { return color == blue ? "blue_spill2" : En
 REGISTER(Location_44_02_Colors_Minigame) {
   type.Base<Puzzle>();
   FIELDS(tubes, bowlPaintsAnim, palettePaints, bowlPaintNoAnim, blueToFade, redToFade, yellowToFade, blueTubeCol,
-         redTubeCol, yellowTubeCol, bowlCollider, tubeAnimDuration, colorOnPaletteAnimDuration, colorSpillAnimDuration,
-         pourDuration);
+         redTubeCol, yellowTubeCol, bowlCollider, tubeAnimator, tubeAnimDuration, colorOnPaletteAnimDuration,
+         colorSpillAnimDuration, pourDuration);
+  OPERATIONS(TurnOffAnimatorAfter);
   type.Require("there must be a red, a yellow and a blue tube",
                [](const auto& self) { return HasFirstColors(self.tubes, kPrimaries); });
   type.Require("the bowl and the palette need a paint of each of the six colours", [](const auto& self) {
@@ -131,6 +132,16 @@ Routine Location_44_02_Colors_Minigame::EmptyBowl(Colors color, bool spill) {
   Of(palettePaints, color)->SetActive(true);
   animating = false;
   UnblockInput();
+}
+
+void Location_44_02_Colors_Minigame::TurnOffAnimatorAfter(float delay) { StartRoutine(TurnOffTubes(delay)); }
+
+Routine Location_44_02_Colors_Minigame::TurnOffTubes(float delay) {
+  // Game time runs at one real second a second.
+  Log("turn off started {}", 1.f);
+  co_await RealSeconds(delay);
+  if (tubeAnimator) tubeAnimator->SetEnabled(false);
+  Log("turn off done {}", 1.f);
 }
 
 }  // namespace locations

@@ -3,8 +3,9 @@
 #include "minigames/core/puzzle.h"
 
 namespace platform {
+class Animator;
 class SpriteRenderer;
-}
+}  // namespace platform
 
 namespace locations {
 
@@ -18,6 +19,8 @@ class Location_44_02_Colors_Minigame final : public Puzzle {
   static Colors MixTwoColors(Colors c1, Colors c2);
   void Pressed(Vec3 position, const Hit& hit) override;
   void MiniGameSkipped(const std::string& miniGameId) override;
+  /// For the scene's animations: stops the tubes' animator `delay` seconds of real time later.
+  void TurnOffAnimatorAfter(float delay);
 
  private:
   void Start() override { canPlay = true; }
@@ -27,6 +30,7 @@ class Location_44_02_Colors_Minigame final : public Puzzle {
   Routine ShowInBowl(Colors color);
   void BowlClicked();
   Routine EmptyBowl(Colors color, bool spill);
+  Routine TurnOffTubes(float delay);
 
   List<Ref<Node>> tubes;           // with animators
   List<Ref<Node>> bowlPaintsAnim;  // the paint on its way out of the bowl, with animators
@@ -34,6 +38,7 @@ class Location_44_02_Colors_Minigame final : public Puzzle {
   List<Ref<Node>> bowlPaintNoAnim;                          // the paint at rest in the bowl
   Ref<SpriteRenderer> blueToFade, redToFade, yellowToFade;  // what hides while a tube pours
   Ref<Node> blueTubeCol, redTubeCol, yellowTubeCol, bowlCollider;
+  Ref<Animator> tubeAnimator;
   float tubeAnimDuration = 0, colorOnPaletteAnimDuration = 0, colorSpillAnimDuration = 0, pourDuration = 0;
 
   List<Colors> placed;

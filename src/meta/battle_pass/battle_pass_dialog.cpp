@@ -23,6 +23,7 @@ using shell::DialogIDs;
 constexpr float kCellPitch = 410;   // canvas pixels
 constexpr float kShownWithin = 20;  // world units either side of the middle
 constexpr float kScrollSeconds = 0.5f, kSettleSeconds = 0.35f;
+constexpr int kCellsAheadPerTick = 6;
 
 /// The room after the last cell, which grows as the screen gets squarer.
 float EndMargin(float aspect) { return aspect >= 1.45f ? std::max(0.f, aspect * -1290.1387f + 2793.5798f) : 650; }
@@ -32,6 +33,9 @@ float EndMargin(float aspect) { return aspect >= 1.45f ? std::max(0.f, aspect * 
 REGISTER(BattlePassDialog) {
   FIELDS(fieldsHolder, rewards, scrollRect, newLevelCompletedAnimator, getButton, scrollBar, step);
   OPERATIONS(BuyBattlePassClicked, Increment, Decrement, OnSliderValueChanged, RefreshDialog);
+  type.AfterLoad([](BattlePassDialog& dialog) {
+    shell::PrepareAhead([self = Ref<BattlePassDialog>(dialog)] { return self && self->MakeCellsAhead(); });
+  });
 }
 
 void BattlePassDialog::Awake() {
@@ -56,16 +60,27 @@ Vec3 BattlePassDialog::MarkerPlace(int cell) const {
   return place;
 }
 
+void BattlePassDialog::AddCell() {
+  const int index = CellCount();
+  const Node& first = Cell(0).node();
+  const Ref<Node> cell = Clone(first, fieldsHolder);
+  cell->SetSiblingIndex(index);
+  cell->name = fmt::format("Cell{}", index + 1);
+  cell->SetLocalPosition(first.LocalPosition() + Vec3(kCellPitch * static_cast<float>(index), 0, 0));
+}
+
+bool BattlePassDialog::MakeCellsAhead() {
+  if (IsActiveAndEnabled()) return false;  // showing it has made them
+  if (!LevelOrder::instance) return true;
+  const int count = std::max(1, LevelOrder::instance->defaultLevels.Count());
+  Cell(0).node().SetActive(false);  // as when the row is set up
+  for (int made = 0; made < kCellsAheadPerTick && CellCount() < count; ++made) AddCell();
+  return CellCount() < count;
+}
+
 void BattlePassDialog::MakeCells(int count) {
   while (CellCount() > count) DestroyNow(Cell(CellCount() - 1).node());
-  while (CellCount() < count) {
-    const int index = CellCount();
-    const Node& first = Cell(0).node();
-    const Ref<Node> cell = Clone(first, fieldsHolder);
-    cell->SetSiblingIndex(index);
-    cell->name = fmt::format("Cell{}", index + 1);
-    cell->SetLocalPosition(first.LocalPosition() + Vec3(kCellPitch * static_cast<float>(index), 0, 0));
-  }
+  while (CellCount() < count) AddCell();
   UiRect& row = *scrollRect->content;
   row.SetSize({kCellPitch * static_cast<float>(count) + EndMargin(Screen::Aspect()), row.Size().y});
 }

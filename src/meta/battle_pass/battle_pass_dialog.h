@@ -40,6 +40,9 @@ class BattlePassDialog : public Component {
  private:
   int CellCount() const { return fieldsHolder->ChildCount() - 1; }
   void MakeCells(int count);
+  void AddCell();
+  /// A few more cells while the dialog is closed, so that its first showing need not make them all; false once done.
+  bool MakeCellsAhead();
   void HideDistantCells();
   void Scroll(float by);
   Routine ScrollTo(float aim);

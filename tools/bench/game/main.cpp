@@ -215,11 +215,12 @@ double HeapMegabytes() {
 
 void PrintLongest() {
   for (const Tick& tick : watch.longest) {
-    fmt::print("  tick_ms={:.1f} cpu_ms={:.1f}{} {}\n", tick.ms, tick.cpuMs, tick.loading ? " loading" : "", tick.where);
+    fmt::print("  tick_ms={:.1f} cpu_ms={:.1f}{} {}\n", tick.ms, tick.cpuMs, tick.loading ? " loading" : "",
+               tick.where);
   }
   for (const Tick& frame : watch.longestFrames) {
-    fmt::print("  with its frame: {:.1f} ms, cpu {:.1f} ms{} {}\n", frame.ms, frame.cpuMs, frame.loading ? " loading" : "",
-               frame.where);
+    fmt::print("  with its frame: {:.1f} ms, cpu {:.1f} ms{} {}\n", frame.ms, frame.cpuMs,
+               frame.loading ? " loading" : "", frame.where);
   }
 }
 

@@ -32,10 +32,10 @@ COMMAND("check-room", "NAME",
   ExpectFunnel(level);
   session.Run("level " + level);
   session.Run("check-answers");
-  // The HUD at the room's start, on a common screen and on a wide one.
+  // The HUD at the room's start, on a common screen, on a wide one and on a tablet's.
   session.Run("level " + level);
   const glm::ivec2 size = session.options.size;
-  for (const glm::ivec2& screen : {glm::ivec2(1280, 720), glm::ivec2(2688, 1242)}) {
+  for (const glm::ivec2& screen : {glm::ivec2(1280, 720), glm::ivec2(2688, 1242), glm::ivec2(2048, 1536)}) {
     session.Run(fmt::format("size {} {}", screen.x, screen.y));
     session.Wait(kSettleSeconds);
     session.Run("check-hud-clear");
