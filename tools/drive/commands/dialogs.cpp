@@ -4,6 +4,7 @@
 #include "platform/core/time.h"
 #include "platform/ui/modal_screen.h"
 #include "platform/ui/pointer.h"
+#include "room/levels/level_manager.h"
 #include "session.h"
 #include "shell/dialogs/dialog_instance.h"
 #include "shell/dialogs/ui_manager.h"
@@ -149,6 +150,10 @@ COMMAND("leave-screens", "[play]",
       Fail("the {} can be left neither by the back key nor by a button; open are \"{}\"", name, before);
   }
   if (!play || !UIManager::instance->IsOpen(DialogIDs::MainMenu)) return;
+  // Play does nothing while the room behind the menu is still loading.
+  session.WaitUntil(kLongestPass, [] {
+    return Finding{!*room::LevelManager::isCurrentlyLoadingLevel, "the room behind the menu is still loading"};
+  });
   const bool isBook = FindNodes("BookPlay").Any([](const Ref<Node>& node) { return node->IsActive(); });
   session.Run(isBook ? "tap BookPlay" : "tap Play");
   session.WaitUntil(kLongestPass, passed);
