@@ -125,13 +125,13 @@ void MainMenuScreen::PlayButtonClick() {
   const bool wallHit = downloads && downloads->DidHitTheWall();
   Log("{} - PLAY BUTTON CLICKED - {}", kLine, wallHit ? "WALL HIT" : "DIDNT HIT WALL");
   if (wallHit) return;
-  // The room behind the menu is still loading, after a reset or a load, and the menu comes back once it has: the
-  // intro would then play over the menu.
-  if (*room::LevelManager::isCurrentlyLoadingLevel) return;
   // Behind the menu is no room, only the one whose files could not be read: it is tried again.
   const auto order = LevelOrder::instance;
   if (const auto loader = room::LevelManager::instance; loader && loader->IsDamaged())
     return order->SpawnLevelByIndex(order->activeLevelIndex, true);
+  // The room behind the menu is still loading, after a reset or a load, and the menu comes back once it has: the
+  // intro would then play over the menu.
+  if (*room::LevelManager::isCurrentlyLoadingLevel) return;
 
   Prefs::SetInt(kFirstPlay, 1);
   gameplayHelpButton->SetActive(true);
