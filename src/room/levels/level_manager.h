@@ -30,6 +30,9 @@ class LevelManager final : public Component {
   void LoadLevel(TypeOfLoading typeOfLoading);
   /// The last load gave up on damaged content, so the level is not in the holders.
   bool IsDamaged() const { return damaged; }
+  /// A room is on its way in, and the menu over it comes back once it has: nothing may start it meanwhile. A damaged
+  /// room is not on its way.
+  static bool IsRoomLoading() { return *isCurrentlyLoadingLevel && !(instance && instance->damaged); }
   /// Empties the holders.
   void DestroyCurrent();
   Routine WaitAndDestroyCurrent();

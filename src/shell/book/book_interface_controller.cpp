@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "room/levels/level_manager.h"
 #include "services/game_services/game_services_controller.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/book/page_raycasters.h"
@@ -162,6 +163,7 @@ Routine BookInterfaceController::ScalePlaySection() {
 
 void BookInterfaceController::PlayButtonClicked() {
   Log("PlayButtonClicked");
+  if (room::LevelManager::IsRoomLoading()) return;  // the menu comes back over it once it has loaded
   if (!IsRoutineRunning(kEntering)) StartRoutine(EnterLevel(), kEntering);
 }
 

@@ -154,6 +154,7 @@ void ChooseLevelDialog::StartSelectedLevel() {
   if (loader->singleLevel != order->finalLevels[currentlySelected] || loader->IsDamaged()) {
     return order->SpawnLevelByIndex(currentlySelected, false);
   }
+  if (room::LevelManager::IsRoomLoading()) return;  // the menu comes back over it once it has loaded
   // Anything else is a replay that goes on, and must not be credited to the active level.
   if (currentlySelected == order->activeLevelIndex) {
     const auto downloads = services::AssetManagementController::instance;

@@ -77,7 +77,9 @@ REGISTER(MainMenuScreen) {
 
 void MainMenuScreen::Awake() {
   instance = this;
-  playButton->onClick.Add(this, [] { LevelOrder::instance->ActiveLevelStarted(); });
+  playButton->onClick.Add(this, [] {
+    if (!room::LevelManager::IsRoomLoading()) LevelOrder::instance->ActiveLevelStarted();
+  });
   playButton->onClick.Add(this, &MainMenuScreen::PlayButtonClick);
   leaderboardButton->onClick.Add(this, [] {
     Log("<color=white>LEADERBOARD BUTTON CLICK 1</color>");
@@ -129,9 +131,9 @@ void MainMenuScreen::PlayButtonClick() {
   const auto order = LevelOrder::instance;
   if (const auto loader = room::LevelManager::instance; loader && loader->IsDamaged())
     return order->SpawnLevelByIndex(order->activeLevelIndex, true);
-  // The room behind the menu is still loading, after a reset or a load, and the menu comes back once it has: the
-  // intro would then play over the menu.
-  if (*room::LevelManager::isCurrentlyLoadingLevel) return;
+  // After a reset or a load the menu shows while the room behind it loads, and comes back once it has: an intro
+  // started now would play over it.
+  if (room::LevelManager::IsRoomLoading()) return;
 
   Prefs::SetInt(kFirstPlay, 1);
   gameplayHelpButton->SetActive(true);

@@ -152,7 +152,7 @@ COMMAND("leave-screens", "[play]",
   if (!play || !UIManager::instance->IsOpen(DialogIDs::MainMenu)) return;
   // Play does nothing while the room behind the menu is still loading.
   session.WaitUntil(kLongestPass, [] {
-    return Finding{!*room::LevelManager::isCurrentlyLoadingLevel, "the room behind the menu is still loading"};
+    return Finding{!room::LevelManager::IsRoomLoading(), "the room behind the menu is still loading"};
   });
   const bool isBook = FindNodes("BookPlay").Any([](const Ref<Node>& node) { return node->IsActive(); });
   session.Run(isBook ? "tap BookPlay" : "tap Play");
