@@ -39,6 +39,7 @@ constexpr const char* kFirstPlay = "firstPlay";
 constexpr const char* kVariantWasReset = "TutTypeReseted";
 
 constexpr const char* kHandCycle = "HandCycle";
+constexpr const char* kPlayOnceLoaded = "PlayOnceLoaded";
 constexpr const char* kHandTap = "Hand_Main_Action_1_Tap_Single";
 constexpr float kHandBeat = 1, kHandRest = 10;  // seconds
 
@@ -77,8 +78,9 @@ REGISTER(MainMenuScreen) {
 
 void MainMenuScreen::Awake() {
   instance = this;
-  playButton->onClick.Add(this, [] {
-    if (!room::LevelManager::IsRoomLoading()) LevelOrder::instance->ActiveLevelStarted();
+  playButton->onClick.Add(this, [this] {
+    startLevelOnceLoaded = room::LevelManager::IsRoomLoading();
+    if (!startLevelOnceLoaded) LevelOrder::instance->ActiveLevelStarted();
   });
   playButton->onClick.Add(this, &MainMenuScreen::PlayButtonClick);
   leaderboardButton->onClick.Add(this, [] {
@@ -132,8 +134,11 @@ void MainMenuScreen::PlayButtonClick() {
   if (const auto loader = room::LevelManager::instance; loader && loader->IsDamaged())
     return order->SpawnLevelByIndex(order->activeLevelIndex, true);
   // After a reset or a load the menu shows while the room behind it loads, and comes back once it has: an intro
-  // started now would play over it.
-  if (room::LevelManager::IsRoomLoading()) return;
+  // started now would play over it. The press is kept until then.
+  if (room::LevelManager::IsRoomLoading()) {
+    if (!IsRoutineRunning(kPlayOnceLoaded)) StartRoutine(PlayOnceLoaded(), kPlayOnceLoaded);
+    return;
+  }
 
   Prefs::SetInt(kFirstPlay, 1);
   gameplayHelpButton->SetActive(true);
@@ -141,6 +146,13 @@ void MainMenuScreen::PlayButtonClick() {
   toolkit::KXIntroController::instance->ButtonClickPlay();
   Log("{} - CLOSE MAIN MENU", kLine);
   CloseDialog(DialogIDs::MainMenu);
+}
+
+Routine MainMenuScreen::PlayOnceLoaded() {
+  while (room::LevelManager::IsRoomLoading()) co_await NextFrame();
+  co_await NextFrame();  // the loaded room has brought the menu back
+  if (std::exchange(startLevelOnceLoaded, false)) LevelOrder::instance->ActiveLevelStarted();
+  PlayButtonClick();
 }
 
 void MainMenuScreen::TutorialTypeChosen(int number) {

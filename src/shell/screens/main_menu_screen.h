@@ -36,8 +36,10 @@ class MainMenuScreen final : public Component {
   void OnDisable() override;
   void OnBackground(bool inBackground) override;
   Routine CycleHand();
+  Routine PlayOnceLoaded();
   Routine TapWithHand();
 
+  bool startLevelOnceLoaded = false;  // Play was pressed while the room behind the menu loaded
   Ref<Node> animParent;
   Ref<Text> selectedLelvel;
   Ref<Button> playButton, leaderboardButton, achievementsButton;
