@@ -49,7 +49,9 @@ bool Perform(const Job& job, const Options& options) {
   } catch (const std::exception& error) {
     passed = false;
     session.Print(fmt::format("FAILED {} (seed {})\n{}", job.name, session.options.seed, error.what()));
-    SaveLastPicture(session, fs::proximate(job.name).replace_extension());
+    std::string picture = fs::proximate(job.name).replace_extension();
+    if (options.part.count > 1) picture += fmt::format("-part-{}-of-{}", options.part.index, options.part.count);
+    SaveLastPicture(session, picture);
   }
   std::cout << session.output << std::flush;
   return passed;
@@ -81,6 +83,7 @@ int Main(int argc, char** argv) {
   Options options;
   std::vector<std::string> scripts;
   std::pair<int, int> size{options.size.x, options.size.y};
+  std::pair<size_t, size_t> part{1, 1};
   size_t atOnce = std::max(1u, std::thread::hardware_concurrency());
   bool check = false;
 
@@ -91,11 +94,16 @@ int Main(int argc, char** argv) {
   program.add_option("--size", size, "The screen, as 1280x720")->delimiter('x')->check(CLI::Range(1, 8192));
   program.add_option("--data-dir", options.dataDirectory, "Play here, one script after another, not on fresh data");
   program.add_option("--out", options.out, "Where screenshots go")->capture_default_str();
+  program.add_option("--part", part, "Walk only this share of each walk, as 2/3 for the second of three")
+      ->delimiter('/')
+      ->check(CLI::PositiveNumber);
   program.add_option("-j,--jobs", atOnce, "How many scripts play at once")->check(CLI::PositiveNumber);
   program.add_flag("-v,--verbose", options.verbose, "Show each line as it is played, and the game's log");
   program.footer(Manual<Command>("Commands") + "\n" + Manual<Condition>("Conditions"));
   CLI11_PARSE(program, argc, argv);
   options.size = {size.first, size.second};
+  if (part.first > part.second) throw std::runtime_error("--part names a share past the last.");
+  options.part = {part.first, part.second};
 
   std::vector<Job> jobs;
   if (check) jobs.push_back({"content", [](Session& session) { session.Run("check-content"); }});

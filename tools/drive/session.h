@@ -14,6 +14,11 @@ namespace drive {
 
 using namespace platform;
 
+/// The `index`th, from 1, of `count` parts of a walk that is played by several processes side by side.
+struct Part {
+  size_t index = 1, count = 1;
+};
+
 struct Options {
   uint64_t seed = 1;
   glm::ivec2 size{1280, 720};
@@ -23,6 +28,7 @@ struct Options {
   bool verbose = false;
   std::string contentUrl;
   std::optional<int> notification;  // its tap starts the next launch
+  Part part;
 };
 
 /// One player with one device, who may launch the game many times. Whatever goes wrong throws a `Failure`.
