@@ -34,6 +34,7 @@ void Tick() {
 
   // Everything that runs on time.
   RunDelayedCalls();
+  RunWorkAhead();
   ResumeRoutines(Phase::Frame);
   AdvanceTweens();
   Animated::AnimateAll();

@@ -187,6 +187,71 @@ TEST_F(BoardTest, RopesFollowTheFingerOneGapAtMostAndAreLaidOverTheirStretch) {
   EXPECT_EQ(ropes(), List<std::string>{"Rope 3 0.50"}) << "holders are numbered for the board's lifetime";
 }
 
+// A path's ropes are one per straight stretch, held at the stretch's first wheel and laid to its last, whatever the
+// drags did on the way. The grid is four rows of three unit wheels; the motors are two corners of the top three rows,
+// the pumps the bottom row's ends.
+TEST_F(BoardTest, EachStraightStretchOfAPathHasOneRopeLaidOverIt) {
+  struct Case {
+    const char* what;
+    List<List<Vec2>> drags;  // cells: row, column
+    List<List<Vec2>> paths;  // each from the wheel where its ropes start
+  };
+  const List<Case> cases = {
+      {"an L", {{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}}, {{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}}},
+      {"U turns",
+       {{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}},
+       {{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}}},
+      {"an L after a U backtracked",
+       {{{0, 0}, {0, 1}, {1, 1}, {1, 0}, {1, 1}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}},
+       {{{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}}},
+      {"an L pressed in its bottom and led up the middle",
+       {{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}, {{2, 1}, {1, 1}, {1, 2}, {2, 2}}},
+       {{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {2, 2}}}},
+      {"an L cut by the pumps' rope",
+       {{{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}, {{3, 0}, {3, 1}, {2, 1}}},
+       {{{0, 0}, {1, 0}, {2, 0}}, {{3, 0}, {3, 1}, {2, 1}}}},
+      {"an L merged into from its other end",
+       {{{0, 0}, {0, 1}, {0, 2}, {1, 2}}, {{2, 2}, {2, 1}, {1, 1}, {1, 2}}},
+       {{{2, 2}, {2, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 1}, {0, 0}}}},
+  };
+  const auto rope = [](Vec2 at, float angle, float width) {
+    return fmt::format("at {:.2f},{:.2f} turned {:.0f}, {:.2f} wide", at.x, at.y, std::fmod(angle + 720, 360), width);
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    if (board) DestroyNow(board);
+    Open(R"json("KxWheelsAndRopes": {
+        "gridParent": "Grid", "gridSize": [4, 3], "ropeContainer": "Ropes", "rope": "Wheel", "defaultTokenToSpawn": "Wheel",
+        "resetButton": "Reset", "specialsToSpawn": [{"tokenToSpawn": "Motor", "spawnCells": [[0, 0], [2, 2]]},
+                                                     {"tokenToSpawn": "Pump", "spawnCells": [[3, 0], [3, 2]]}]},
+      "children": [{"name": "Grid"}, {"name": "Ropes"}, {"name": "Reset", "at": [9, 9], "BoxCollider": {}},
+                   {"name": "Wheel", "active": false, "SpriteRenderer": {"size": [1, 1]}},
+                   {"name": "Motor", "active": false, "SpriteRenderer": {"size": [1, 1]}},
+                   {"name": "Pump", "active": false, "SpriteRenderer": {"size": [1, 1]}}])json");
+    const auto centre = [&](Vec2 cell) { return At(fmt::format("Wheel{}_{}", cell.x, cell.y)); };
+    for (const auto& drag : each.drags) {
+      List<Vec2> points;
+      for (const Vec2& cell : drag) points.push_back(centre(cell));
+      Drag(points);
+    }
+    List<std::string> wanted, drawn;
+    for (const auto& path : each.paths) {
+      for (size_t start = 0, end = 1; end < path.size(); start = end++) {
+        const Vec2 step = path[end] - path[start];
+        while (end + 1 < path.size() && path[end + 1] - path[end] == step) ++end;
+        const Vec2 from = centre(path[start]), way = centre(path[end]) - from;
+        wanted.push_back(rope(from, glm::degrees(std::atan2(way.y, way.x)), 0.5f * (1 + glm::length(way))));
+      }
+    }
+    for (const auto& holder : board->Find("Ropes")->Children()) {
+      drawn.push_back(rope(holder->Position(), holder->Angle(), holder->GetInChildren<SpriteRenderer>()->Size().x));
+    }
+    std::sort(wanted.begin(), wanted.end());
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, wanted);
+  }
+}
+
 TEST_F(BoardTest, AWalkWithoutATokenStartsOverWhenStuckAndWinsOnTheLastDot) {
   // A row of three dots that starts in the middle can only get stuck; from its end it is won.
   for (const int start : {1, 0}) {

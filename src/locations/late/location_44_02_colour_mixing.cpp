@@ -137,11 +137,8 @@ Routine Location_44_02_Colors_Minigame::EmptyBowl(Colors color, bool spill) {
 void Location_44_02_Colors_Minigame::TurnOffAnimatorAfter(float delay) { StartRoutine(TurnOffTubes(delay)); }
 
 Routine Location_44_02_Colors_Minigame::TurnOffTubes(float delay) {
-  // Game time runs at one real second a second.
-  Log("turn off started {}", 1.f);
   co_await RealSeconds(delay);
   if (tubeAnimator) tubeAnimator->SetEnabled(false);
-  Log("turn off done {}", 1.f);
 }
 
 }  // namespace locations

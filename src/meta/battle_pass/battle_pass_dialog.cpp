@@ -34,7 +34,8 @@ REGISTER(BattlePassDialog) {
   FIELDS(fieldsHolder, rewards, scrollRect, newLevelCompletedAnimator, getButton, scrollBar, step);
   OPERATIONS(BuyBattlePassClicked, Increment, Decrement, OnSliderValueChanged, RefreshDialog);
   type.AfterLoad([](BattlePassDialog& dialog) {
-    shell::PrepareAhead([self = Ref<BattlePassDialog>(dialog)] { return self && self->MakeCellsAhead(); });
+    // Made while the dialog is closed, so that its first showing takes no long frame.
+    dialog.WorkAhead([&dialog] { return dialog.MakeCellsAhead(); });
   });
 }
 

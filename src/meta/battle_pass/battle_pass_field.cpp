@@ -35,8 +35,6 @@ constexpr const char* kClaimsSetAside = "BattlePassClaimsBeforeReset";
 constexpr Vec2 kCoverSize{383.34f, 326.38f};
 constexpr float kUnlockSeconds = 3.66f, kKissSeconds = 2.8f;
 constexpr int kGrannyTrack = 1;
-constexpr int kClaimedAgain = 3;
-constexpr float kClaimedAgainSeconds = 0.1f;
 
 bool IsDone(int level) {
   return room::LevelOrder::instance->GetLevelState(level) > room::SingleLevel::LevelState::Active;
@@ -121,19 +119,8 @@ void BattlePassField::RefreshButtonStates() {
 
   SetVipState(done ? CurrentVipState() : VipState::NotDone);
   SetFreeState(done ? CurrentFreeState() : FreeState::NotDone);
-  if (vipState == VipState::Claimed) {
-    fieldSetRewardVip->RefreshRewards(RewardState::Claimed);
-    if (*Constants::battlePassFromSpinTheWheel) StartRoutine(KeepVipClaimed());
-  }
+  if (vipState == VipState::Claimed) fieldSetRewardVip->RefreshRewards(RewardState::Claimed);
   if (freeState == FreeState::Claimed) fieldSetRewardFree->RefreshRewards(RewardState::Claimed);
-}
-
-// Back from the wheel, the dialog's own unlocking may still be under way; the claim stays grey through it.
-Routine BattlePassField::KeepVipClaimed() {
-  for (int i = 0; i < kClaimedAgain; ++i) {
-    co_await Seconds(kClaimedAgainSeconds);
-    fieldSetRewardVip->RefreshRewards(RewardState::Claimed);
-  }
 }
 
 void BattlePassField::ShowUnlocking() {
@@ -260,6 +247,12 @@ Routine BattlePassField::Unlock() {
   silverActiveObject->SetActive(true);
   co_await Seconds(kUnlockSeconds);
   RefreshButtonStates();
+}
+
+// The unlocking's clip has scaled and uncovered the rewards as it liked; what has been claimed is greyed again.
+void BattlePassField::AnimationFinished() {
+  RefreshButtonStates();
+  SetGlow(1);
 }
 
 void BattlePassField::UnlockRewards() {

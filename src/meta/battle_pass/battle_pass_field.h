@@ -41,7 +41,7 @@ class BattlePassField final : public Component {
   void AnimateProgressToThis();
   /// Uncovers the rewards for the rest of this showing.
   void UnlockRewards();
-  void AnimationFinished() { SetGlow(1); }
+  void AnimationFinished();
 
   Ref<Node> lockedPosition;  // where the marker of the newest level stands
 
@@ -64,7 +64,6 @@ class BattlePassField final : public Component {
   void Spin(bool premium);
   void BlowKiss();
   Routine Unlock();
-  Routine KeepVipClaimed();
 
   Ref<Text> levelText;
   List<Ref<Node>> vipButtonStates, freeButtonStates;

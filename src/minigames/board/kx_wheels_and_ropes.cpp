@@ -96,7 +96,6 @@ void KxWheelsAndRopes::Pressed(Vec3 position, const Hit& hit) {
   if (!head->isSpecial) return;
   SpecialWheel& pair = specialsToSpawn[head->specialID];
   if (std::exchange(pair.isConnected, false)) pair.onDeconnect.InvokeEvents();
-  currentWheel = wheel;
   StopSpin(head->specialID);
 
   wheel->isSpecial ? Erase(wheel) : CutAfter(wheel);
@@ -115,20 +114,20 @@ void KxWheelsAndRopes::Erase(Ref<Wheel> special) {
       walked.push_back(wheel);
     }
     for (const auto& wheel : walked) {
-      Wheel::DestroyRope(wheel);
+      wheel->DestroyRope();
       wheel->isSpecial ? void((*wheel).*back = {}) : wheel->Free();
     }
   }
-  Wheel::DestroyRope(special);
+  special->DestroyRope();
   special->nextWheel = special->previousWheel = {};
 }
 
 // The path ends at a pressed regular wheel; what came after it is free again.
 void KxWheelsAndRopes::CutAfter(Ref<Wheel> wheel) {
   const bool midStretch = wheel->previousWheel && wheel->Holder() == wheel->previousWheel->Holder();
-  midStretch ? wheel->SetRope(false) : Wheel::DestroyRope(wheel);
+  midStretch ? wheel->SetRope(false) : wheel->DestroyRope();
   for (Ref<Wheel> after = wheel->nextWheel; after; after = after->isSpecial ? Ref<Wheel>() : after->nextWheel) {
-    if (after->Holder() != wheel->Holder()) Wheel::DestroyRope(after);
+    if (after->Holder() != wheel->Holder()) after->DestroyRope();
     after->rope = {};
     after->ropeParent = {};
   }
@@ -189,10 +188,9 @@ void KxWheelsAndRopes::Backtrack() {
   const Ref<Wheel> last = lastSelectedWheel, back = last->previousWheel;
   last->ResetToDefault();
   back->nextWheel = {};
-  currentWheel = back;
-  if (last->Holder() != back->Holder()) Wheel::DestroyRope(last);
+  if (last->Holder() != back->Holder()) last->DestroyRope();
   const bool newStretch = !back->previousWheel || back->Holder() != back->previousWheel->Holder();
-  newStretch ? Wheel::DestroyRope(back) : back->SetRope(false);
+  newStretch ? back->DestroyRope() : back->SetRope(false);
   StartFreeRope(back);
   lastSelectedWheel = back;
 }
@@ -207,7 +205,7 @@ void KxWheelsAndRopes::CutOut(Ref<Wheel> wheel) {
   const bool reaches = !beyond.empty() && beyond.back()->isSpecial;
   if (!reaches) {
     for (const auto& dropped : beyond) {
-      Wheel::DestroyRope(dropped);
+      dropped->DestroyRope();
       dropped->ResetToDefault();
     }
   }
@@ -250,12 +248,12 @@ void KxWheelsAndRopes::Complete(Ref<Wheel> end) {
   for (Ref<Wheel> Wheel::* link : {&Wheel::nextWheel, &Wheel::previousWheel}) {
     for (Ref<Wheel> wheel = (*end).*link; wheel;) {
       const Ref<Wheel> following = (*wheel).*link;
-      Wheel::DestroyRope(wheel);
+      wheel->DestroyRope();
       wheel->ResetToDefault();
       wheel = following;
     }
   }
-  Wheel::DestroyRope(end);
+  end->DestroyRope();
   end->nextWheel = end->previousWheel = {};
   Link(lastSelectedWheel, end);
   end->ConnectRope();
@@ -268,14 +266,13 @@ void KxWheelsAndRopes::Merge(Ref<Wheel> meeting) {
   if (meeting->previousWheel && meeting->nextWheel) {
     // A stretch of its own leaves the meeting wheel into the part that goes; the one that arrives there stays.
     if (meeting->Holder() && meeting->Holder() != meeting->previousWheel->Holder()) {
-      Wheel::DestroyRope(meeting);
+      meeting->DestroyRope();
     } else {
-      currentWheel = meeting;
       meeting->SetRope(false);
     }
     for (Ref<Wheel> wheel = meeting->nextWheel; wheel;) {
       const Ref<Wheel> following = wheel->nextWheel;
-      if (wheel->Holder() != meeting->Holder()) Wheel::DestroyRope(wheel);
+      if (wheel->Holder() != meeting->Holder()) wheel->DestroyRope();
       wheel->ResetToDefault();
       wheel = following;
     }
@@ -324,7 +321,7 @@ void KxWheelsAndRopes::Connect(int index) {
 
 void KxWheelsAndRopes::ReleasedOn(Ref<Wheel> wheel) {
   if (!wheel) return;
-  wheel->DestroyRope();
+  if (lastSelectedWheel) lastSelectedWheel->DropFreeRope();
   startWheel = lastSelectedWheel = currentWheel = {};
 }
 
@@ -360,9 +357,9 @@ void KxWheelsAndRopes::ResetMG() {
   List<Ref<Wheel>> specialWheels = wheels;
   specialWheels.RemoveIf([](const auto& wheel) { return !wheel->isSpecial; });
   for (const auto& special : specialWheels) {
-    Wheel::DestroyRope(special);
+    special->DestroyRope();
     for (Ref<Wheel> wheel = special->nextWheel; wheel && !wheel->isSpecial; wheel = wheel->nextWheel) {
-      if (wheel->Holder() != wheel->previousWheel->Holder()) Wheel::DestroyRope(wheel);
+      if (wheel->Holder() != wheel->previousWheel->Holder()) wheel->DestroyRope();
     }
   }
   for (const auto& special : specialWheels) {

@@ -20,13 +20,14 @@ class KxWheelsAndRopesWheel final : public MiniGameInputController {
   void ResetToDefault();
   void FinishMinigame(bool includeEvents);
 
-  // The ropes. A wheel refers to the rope that leaves it toward its next wheel; the last wheel of a path to the one
-  // that arrives at it, or while it is dragged from, to the free rope that follows the finger.
+  // The ropes, in kx_wheels_and_ropes_ropes.cpp. A wheel refers to the rope that leaves it toward its next wheel; the
+  // last wheel of a path to the one that arrives at it, or while it is dragged from, to the free rope that follows the
+  // finger. Each operation acts on the wheel that it is called on.
 
-  /// Starts a rope at this wheel, which the board's `currentWheel` then draws.
+  /// Starts a rope at this wheel.
   void CreateRope();
-  /// Draws the rope of the board's `currentWheel` from one world point to another; a free one is one gap long at most.
-  void DrawRope(Vec2 pos1, Vec2 pos2, bool infinity);
+  /// Draws this wheel's rope from one world point to another; a free one is one gap long at most.
+  void DrawRope(Vec2 from, Vec2 to, bool infinity);
   /// Takes the nearest rope before this wheel (after it, when reversed), and lays it up to here.
   void SetRope(bool reverse);
   /// Lays the rope into this wheel, which has just joined the path.
@@ -35,9 +36,10 @@ class KxWheelsAndRopesWheel final : public MiniGameInputController {
   void ConnectExistingRope();
   /// Takes this wheel's ropes away before it leaves another pair's path, and lays the two parts' ropes anew.
   void BreakRopeConnection();
-  /// Drops the free rope at the end of a drag.
+  /// Drops the free rope that follows the finger from this wheel, which then refers to the rope that arrives at it.
+  void DropFreeRope();
+  /// Takes away the rope that this wheel refers to, with its holder.
   void DestroyRope();
-  static void DestroyRope(Ref<Wheel> wheel);
 
   bool isSpecial = false;
   int specialID = 0;
@@ -61,7 +63,8 @@ class KxWheelsAndRopesWheel final : public MiniGameInputController {
 };
 
 /// Pairs of special wheels, to be joined by dragging ropes through a grid of wheels. A rope cuts any other it crosses.
-/// The rules are in kx_wheels_and_ropes.cpp, the grid and the ropes in kx_wheels_and_ropes_layout.cpp.
+/// The rules are in kx_wheels_and_ropes.cpp, the grid in kx_wheels_and_ropes_layout.cpp, the ropes in
+/// kx_wheels_and_ropes_ropes.cpp.
 class KxWheelsAndRopes final : public Puzzle {
  public:
   using Wheel = KxWheelsAndRopesWheel;
@@ -123,7 +126,6 @@ class KxWheelsAndRopes final : public Puzzle {
   void CutAfter(Ref<Wheel> wheel);
   void ReanchorBefore(Ref<Wheel> head);
   void ReanchorTurned(Ref<Wheel> head);
-  void DropUnreached(Ref<Wheel> wheel);
 
   Vec2 gridSize{0};  // rows, columns
   Padding padding;
@@ -134,8 +136,7 @@ class KxWheelsAndRopes final : public Puzzle {
 
   List<Ref<Wheel>> wheels;
   Ref<Wheel> startWheel, lastSelectedWheel;  // the ends of the path being dragged
-  Ref<Wheel> currentWheel;                   // whose rope is drawn
-  Ref<SpriteRenderer> ropeRenderer;          // the rope started last
+  Ref<Wheel> currentWheel;                   // whose free rope follows the finger
   Vec2 finger{0};                            // where the drag is, in the world
   float originalDistance = 0, originalRopeWidth = 0;
   int ropeint = 0;

@@ -53,7 +53,11 @@ bool RunOpener(const std::string& address) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
   int status = 0;
   while (waitpid(opener, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) return true;  // it is left to finish on its own
+    if (std::chrono::steady_clock::now() > deadline) {
+      // It is left to finish on its own, and reaped when it does.
+      std::thread([opener] { waitpid(opener, nullptr, 0); }).detach();
+      return true;
+    }
     std::this_thread::sleep_for(kPoll);
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;

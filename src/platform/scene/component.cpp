@@ -19,6 +19,12 @@ struct DelayedCall {
 
 // A deque, so that a running call may add others.
 Static<std::deque<DelayedCall>> delayedCalls;
+
+struct StepAhead {
+  Ref<Component> owner;
+  std::function<bool()> step;
+};
+Static<std::deque<StepAhead>> workAhead;
 Static<uint64_t> componentsMade;
 
 }  // namespace
@@ -76,6 +82,19 @@ void RunDelayedCalls() {
     Guarded(owner, call.call);
   }
   std::erase_if(calls, [](const DelayedCall& call) { return !call.owner; });
+}
+
+void Component::WorkAhead(std::function<bool()> step) { workAhead->push_back({this, std::move(step)}); }
+
+void RunWorkAhead() {
+  auto& queue = *workAhead;
+  while (!queue.empty() && !queue.front().owner) queue.pop_front();
+  if (queue.empty()) return;
+  StepAhead turn = std::move(queue.front());
+  queue.pop_front();
+  bool more = false;
+  Guarded(turn.owner.Get(), [&] { more = turn.step(); });
+  if (more && turn.owner) queue.push_back(std::move(turn));
 }
 
 }  // namespace platform

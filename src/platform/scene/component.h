@@ -46,6 +46,10 @@ class Component : public Object {
   void CancelAllCalls();
   bool IsCallPending(std::string_view name) const;
 
+  /// Work done a little at a time, ahead of need: the step runs once a tick while it returns true (more to do). The
+  /// steps of all components take turns, one a tick, so a long one holds up no other; a step ends with its component.
+  void WorkAhead(std::function<bool()> step);
+
  protected:
   /// Creation. It comes even when the component itself is switched off.
   virtual void Awake() {}

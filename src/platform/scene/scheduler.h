@@ -7,6 +7,8 @@ enum class Phase { FixedStep, Frame, EndOfFrame };
 
 void DeliverAnswers();
 void RunDelayedCalls();
+/// Gives the next step of work ahead its turn.
+void RunWorkAhead();
 void ResumeRoutines(Phase phase);
 
 }  // namespace platform

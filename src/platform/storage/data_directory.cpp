@@ -78,7 +78,7 @@ void DataDirectory::Open(const fs::path& folder) {
   std::unique_ptr<Descriptor> lock;
   try {
     fs::create_directories(folder);
-    lock = std::make_unique<Descriptor>(folder / "lock", O_RDWR | O_CREAT);
+    lock = std::make_unique<Descriptor>(folder / kLockName, O_RDWR | O_CREAT);
   } catch (const std::system_error& error) {
     throw std::runtime_error(fmt::format("Cannot save in {}: {}.", folder.string(), error.code().message()));
   }

@@ -11,6 +11,9 @@ namespace platform {
 /// leading slash is allowed), and a name that would lead out of it is a fault.
 class DataDirectory {
  public:
+  /// The file by which a copy of the game claims the folder.
+  static constexpr const char* kLockName = "lock";
+
   /// latchkey/ in the user's XDG data directory.
   static std::filesystem::path Default();
   /// Creates the folder if need be and claims it. Throws a sentence if it cannot, or if another copy of the game has

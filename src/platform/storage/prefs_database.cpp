@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "platform/core/log.h"
+#include "platform/storage/data_directory.h"
 
 namespace platform {
 namespace {
@@ -46,14 +47,21 @@ PrefsDatabase::Values PrefsDatabase::Load() {
   return OpenAndRead();
 }
 
-/// SQLite takes an empty file for a new store. The game writes one at its first start before anything else.
+/// The game writes its store at its first start before anything else, so a store that holds nothing beside other
+/// files of the game's was emptied after play. A damaged store is not asked: loading it tells.
 bool PrefsDatabase::IsEmptiedAfterPlay() const {
   std::error_code missing;
-  if (!std::filesystem::is_regular_file(file, missing) || std::filesystem::file_size(file, missing) != 0) return false;
+  if (!std::filesystem::is_regular_file(file, missing)) return false;
+  try {
+    if (SQLite::Database(file.string(), SQLite::OPEN_READONLY).tableExists("prefs")) return false;
+  } catch (const SQLite::Exception&) {
+    return false;
+  }
+  // The store's own files share its name: its log, its index and what was moved aside.
   const std::string name = file.filename().string();
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), missing)) {
     const std::string other = entry.path().filename().string();
-    if (other != name && other != name + "-wal" && other != name + "-shm" && other != "lock") return true;
+    if (!other.starts_with(name) && other != DataDirectory::kLockName) return true;
   }
   return false;
 }

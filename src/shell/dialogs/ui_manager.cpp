@@ -220,17 +220,7 @@ void UIManager::CloseIntro() {
   });
 }
 
-namespace {
-std::deque<std::function<bool()>>& Preparations() {
-  static std::deque<std::function<bool()>> steps;
-  return steps;
-}
-}  // namespace
-
-void PrepareAhead(std::function<bool()> step) { Preparations().push_back(std::move(step)); }
-
 void UIManager::Update() {
-  if (auto& steps = Preparations(); !steps.empty() && !steps.front()()) steps.pop_front();
   const Rect safe = Device::SafeArea();
   const int orientation = static_cast<int>(Device::ScreenOrientation());
   const bool sameArea = safe.min == lastSafeArea.min && safe.max == lastSafeArea.max;

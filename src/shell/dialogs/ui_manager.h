@@ -84,8 +84,4 @@ class UIManager final : public Component {
 void ShowDialog(DialogIDs id);
 void CloseDialog(DialogIDs id);
 
-/// Work that a closed dialog does ahead of its first showing, so that showing it takes no long frame. `step` does a
-/// share of it and says whether any is left; the hub runs the first unfinished step once a tick.
-void PrepareAhead(std::function<bool()> step);
-
 }  // namespace shell

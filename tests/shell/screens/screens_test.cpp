@@ -90,14 +90,25 @@ TEST_F(ScreensTest, TheVariantWithASwitchKeepsOnlyItsOwnChoice) {
   EXPECT_TRUE(FindNode("On"));
 }
 
-TEST_F(ScreensTest, TheCountdownStopsBeforeATutorialIsStoredAndAfterNoneIs) {
+TEST_F(ScreensTest, ChoosingAnyTutorialVariantStopsARunningCountdownForGood) {
+  Constants::timerActive = true;
+  Build(R"({"TimerController": {}})");
   GameplayScreen& hud = ShowHud();
-  List<std::string> seen;
-  TimerController::timerStop->Add([&] {
-    seen.push_back(fmt::format("{}{}", Prefs::GetInt("TutorialTypeIndex"), *Constants::tutorialActive ? "+" : "-"));
-  });
-  for (const int variant : {1, 2, 3, 4, 3}) hud.TutorialTypeIndex(variant);
-  EXPECT_EQ(seen, (List<std::string>{"0-", "1+", "2+", "4-", "4+"}));
+  RunSeconds(1);  // the HUD's tutorial dialog, from which a variant is chosen, has opened
+  const auto remaining = [] { return TimerController::instance->GetRemainingSeconds(); };
+  for (const int variant : {1, 2, 3, 4}) {
+    Constants::tutorialActive = false;
+    Prefs::Delete("TutorialDisabled");
+    UIManager::instance->openedDialogs = {DialogIDs::GamePlayMenu};
+    TimerController::timerStart->Raise(TimeSpan::FromSeconds(60));
+    RunSeconds(1);
+    ASSERT_LT(remaining(), 59.5) << "the countdown runs before variant " << variant;
+    hud.TutorialTypeIndex(variant);
+    const double stopped = remaining();
+    TimerController::instance->CheckGameplay();  // as when a dialog over the HUD closes
+    RunSeconds(2);
+    EXPECT_EQ(remaining(), stopped) << "variant " << variant;
+  }
 }
 
 TEST_F(ScreensTest, AnEndedEventsLeaderboardWaitsForAConnection) {

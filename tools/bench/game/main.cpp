@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "../allocations.h"
+#include "figures.h"
 #include "level_content.h"
 #include "platform/core/time.h"
 #include "platform/graphics/renderer.h"
@@ -34,11 +35,6 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr double kSettleSeconds = 5;  // a room's entrance, and its first idle loops
 constexpr int kIdleTicks = 600;
 constexpr double kLongestLoad = 30;
-
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // The ticks that the session plays, and what was going on in the longest.
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "figures.h"
+#include "pack/atlas.h"
 #include "platform/content/documents.h"
 #include "platform/graphics/bitmap.h"
 
@@ -17,11 +19,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-double Median(std::vector<double> values) {
-  std::ranges::sort(values);
-  return values[values.size() / 2];
-}
-
 double MillisecondsToDecode(const std::string& bytes) {
   std::vector<double> ms;
   for (int run = 0; run < 3; ++run) {
@@ -32,20 +29,14 @@ double MillisecondsToDecode(const std::string& bytes) {
   return Median(ms);
 }
 
-/// The mean of each block of two by two, as the packer makes the half-scale pages, here on straight alpha.
-Bitmap Halved(const Bitmap& page) {
-  Bitmap half((page.size + 1) / 2);
-  for (int y = 0; y < half.size.y; ++y) {
-    for (int x = 0; x < half.size.x; ++x) {
-      glm::uvec4 sum(2);
-      for (const Pixels& corner : {Pixels(0, 0), Pixels(1, 0), Pixels(0, 1), Pixels(1, 1)}) {
-        const Pixels at = glm::min(Pixels(x, y) * 2 + corner, page.size - 1);
-        sum += glm::uvec4(page.At(at.x, at.y));
-      }
-      half.At(x, y) = Rgba(sum / 4u);
-    }
+/// The page as the packer holds it, one 32-bit word a pixel.
+pack::Bitmap ForThePacker(const Bitmap& page) {
+  pack::Bitmap packed(page.size.x, page.size.y);
+  for (size_t i = 0; i < page.pixels.size(); ++i) {
+    const Rgba p = page.pixels[i];
+    packed.pixels[i] = uint32_t{p.a} << 24 | uint32_t{p.r} << 16 | uint32_t{p.g} << 8 | p.b;
   }
-  return half;
+  return packed;
 }
 
 }  // namespace
@@ -71,9 +62,9 @@ void Pictures() {
     Figures page{.pages = 1, .fullMb = full.size() / 1e6, .halfMb = half.size() / 1e6};
     page.fullMs = MillisecondsToDecode(full);
     page.halfMs = MillisecondsToDecode(half);
-    const Bitmap decoded = *DecodePng(full);
+    const pack::Bitmap decoded = ForThePacker(*DecodePng(full));
     const Clock::time_point start = Clock::now();
-    [[maybe_unused]] const Bitmap halved = Halved(decoded);
+    [[maybe_unused]] const pack::Bitmap halved = pack::Halved(decoded);
     page.halvingMs = Milliseconds(Clock::now() - start).count();
     if (page.fullMb > largest.fullMb) largest = page;
     all = {all.pages + 1,
