@@ -16,8 +16,6 @@ REGISTER(KxMg_Location_50_03::Buttons) { FIELDS(button, turnedOn, finalSlot, nei
 REGISTER(KxMg_Location_50_03) {
   type.Base<Puzzle>();
   FIELDS(buttons, glows, resetButton, onButtonClick, onResetButtonClick);
-  type.Require("buttons need distinct names",
-               [](const auto& self) { return HaveDistinctNames(self.buttons, &Buttons::button); });
   type.Require("every button needs a glow",
                [](const auto& self) { return self.glows.Count() >= self.buttons.Count(); });
 }
@@ -26,9 +24,11 @@ void KxMg_Location_50_03::Pressed(Vec3 position, const Hit& hit) {
   Puzzle::Pressed(position, hit);
   if (!canPlay) return;
 
-  if (const int index = IndexOfHitByName(buttons, hit, &Buttons::button); index >= 0) {
+  // Buttons may share a name, and a press on one presses them all.
+  for (int i = 0; i < buttons.Count(); ++i) {
+    if (!IsHitByName(hit, buttons[i].button)) continue;
     onButtonClick.InvokeEvents();
-    PressButton(index);
+    PressButton(i);
   }
   if (IsHitByName(hit, resetButton)) {
     onResetButtonClick.InvokeEvents();
@@ -46,8 +46,9 @@ void KxMg_Location_50_03::MiniGameSkipped(const std::string& /*miniGameId*/) {
 void KxMg_Location_50_03::PressButton(int index) {
   SetState(index, !buttons[index].turnedOn);
   for (const Ref<Node>& neighbor : buttons[index].neighbor) {
-    const int other = buttons.FindIndex([&](const Buttons& entry) { return entry.button->name == neighbor->name; });
-    if (other >= 0) SetState(other, !buttons[other].turnedOn);
+    for (int other = 0; other < buttons.Count(); ++other) {
+      if (buttons[other].button->name == neighbor->name) SetState(other, !buttons[other].turnedOn);
+    }
   }
   StepAfter(kWinCheckSeconds, [this] { WinCheck(); });
 }
@@ -57,7 +58,11 @@ void KxMg_Location_50_03::ResetMg() {
 }
 
 void KxMg_Location_50_03::SetState(int index, bool on) {
-  if (std::exchange(buttons[index].turnedOn, on) != on) StartStep(TurnButton(index, on));
+  if (std::exchange(buttons[index].turnedOn, on) == on) return;
+  // A button toggled twice in one press turns back from where its first turn ends.
+  turns.resize(buttons.size());
+  turns[index].Finish();
+  turns[index] = StartStep(TurnButton(index, on));
 }
 
 Routine KxMg_Location_50_03::TurnButton(int index, bool on) {
@@ -73,6 +78,8 @@ Routine KxMg_Location_50_03::TurnButton(int index, bool on) {
 }
 
 void KxMg_Location_50_03::WinCheck() {
+  // A press on namesakes starts a check for each, and a skip may come before one: the win is reported once.
+  if (!canPlay) return;
   if (buttons.Any([](const Buttons& entry) { return entry.turnedOn != entry.finalSlot; })) return;
   for (const Ref<Node>& glow : glows) glow->SetActive(false);
   canPlay = false;

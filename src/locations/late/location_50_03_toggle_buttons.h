@@ -30,6 +30,7 @@ class KxMg_Location_50_03 final : public Puzzle {
   List<Ref<Node>> glows;  // one for each button
   Ref<Node> resetButton;
   KxEventSystem onButtonClick, onResetButtonClick;
+  std::vector<RoutineHandle> turns;  // one for each button
 };
 
 }  // namespace locations

@@ -3,9 +3,9 @@
 namespace services {
 
 Routine AddressableLocationLoader::GetAll(std::string label, List<ContentLocation>& loadedLocations) {
-  if (const Content::Locations found = co_await Content::Find({label})) {
-    std::ranges::copy(*found, back_inserter(loadedLocations));
-  }
+  const Content::Locations found = co_await Content::Find({label});
+  if (!found) throw std::runtime_error(fmt::format("The content labelled {} could not be looked up.", label));
+  std::ranges::copy(*found, back_inserter(loadedLocations));
 }
 
 Routine CreateAddressablesLoader::ByLoadedAddress(List<ContentLocation> loadedLocations, List<Ref<Node>>& createdObjs) {

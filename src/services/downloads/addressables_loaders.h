@@ -7,7 +7,7 @@
 namespace services {
 
 struct AddressableLocationLoader {
-  /// Appends the locations that carry the label. A failed look-up appends none.
+  /// Appends the locations that carry the label. A failed look-up appends none and ends the routine with its error.
   static Routine GetAll(std::string label, List<ContentLocation>& loadedLocations);
 };
 
