@@ -10,6 +10,7 @@
 #include "room/rules/single_level_controller.h"
 #include "services/game_services/game_services_controller.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/dialogs/back_key.h"
 #include "shell/dialogs/ui_manager.h"
 #include "shell/screens/after_level.h"
 
@@ -46,6 +47,15 @@ REGISTER(BattlepassLevelDoneDialog) {
   type.Base<BattlePassDialog>();
   FIELDS(blockPanel, particlesObject);
   OPERATIONS(ContinueButtonClicked);
+}
+
+void BattlepassLevelDoneDialog::Awake() {
+  BattlePassDialog::Awake();
+  // The back key closes the dialog the one way it can close: on to what follows the level.
+  shell::ListenToBackKey(this, [this] {
+    if (blockPanel->IsActiveSelf() || shell::UIManager::instance->IsOpen(DialogIDs::BuyBattlePassDialog)) return;
+    ContinueButtonClicked();
+  });
 }
 
 void BattlepassLevelDoneDialog::OnEnable() {

@@ -17,6 +17,7 @@ class BattlepassLevelDoneDialog final : public BattlePassDialog {
   void ContinueButtonClicked();
 
  private:
+  void Awake() override;
   void OnEnable() override;
   void CountFinishedLevel();
   bool IsUnlockAnimated() const;
