@@ -6,6 +6,7 @@
 #include "meta/offers/special_offer_controller.h"
 #include "meta/store/my_iap_manager.h"
 #include "platform/online/remote_config.h"
+#include "platform/scene/outside_source.h"
 #include "platform/storage/prefs.h"
 #include "room/constants.h"
 #include "room/levels/level_order.h"
@@ -64,14 +65,24 @@ void LogFirstTimeFirebaseInitialized() {
   EventLoggingController::LogujFirebase("session_start_ours");
 }
 
-/// False when the key has no text. A text that the record refuses leaves it as it was.
+/// False when the key has no text. A text that the record refuses, such as one with a value out of its range, leaves
+/// it as it was, with one line that names the key.
 template <class Record>
 bool Overwrite(const RemoteConfig& remote, const std::string& key, Record& record) {
   const std::string text = remote.Text(key);
   if (text.empty()) return false;
   Log("Remote {}: {}", key, text);
+  const OutsideSource named(fmt::format("The remote value {}", key));
   record.LoadFromJson(text);
   return true;
+}
+
+/// Empty unless the wallet would take it.
+std::string WalletDefaults(const RemoteConfig& remote) {
+  const std::string text = remote.Text(kWallet);
+  const OutsideSource named(fmt::format("The remote value {}", kWallet));
+  UserInventory trial;
+  return !text.empty() && trial.LoadFromJson(text) ? text : "";
 }
 
 /// Empty unless it is a list of levels, since it is stored for good.
@@ -190,7 +201,7 @@ void CloudBackendController::FetchRemoteConfigData() {
   ApplyItems(remote);
   ApplyAdverts(remote);
   for (const auto& sort : shopItemSorts) Overwrite(remote, sort->remoteConfigId, *sort);
-  if (const std::string wallet = remote.Text(kWallet); !wallet.empty()) {
+  if (const std::string wallet = WalletDefaults(remote); !wallet.empty()) {
     userInventoryDefaultsJson = wallet;
     EconomyManager::instance->inventory->LoadInventory();
     EconomyManager::refreshInventory->Raise();

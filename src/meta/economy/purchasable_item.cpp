@@ -13,6 +13,15 @@ std::string Logged(std::string json) {
 REGISTER(PurchasableItem) {
   FIELDS(remoteConfigId, itemType, purchaseType, inAppPurchaseKey, amount, priceInCoins, priceText, removeAds,
          mostPopular, bestValue, specialOffer, free, enabled);
+  type.Require("a price in coins must be from 0 to 1000000",
+               [](const PurchasableItem& item) { return item.priceInCoins >= 0 && item.priceInCoins <= kMostOfAny; });
+  type.Require(
+      "an amount must be from 0 to 1000000, and at least 1 of what is sold for coins", [](const PurchasableItem& item) {
+        const bool sold =
+            item.purchaseType == PurchaseType::ForCoins &&
+            (item.itemType == ItemType::Coins || item.itemType == ItemType::Hints || item.itemType == ItemType::Skips);
+        return item.amount >= (sold ? 1 : 0) && item.amount <= kMostOfAny;
+      });
 }
 
 std::string PurchasableItem::GetJson() const { return Logged(ToJson(*this)); }
@@ -21,6 +30,12 @@ bool PurchasableItem::LoadFromJson(std::string_view json) { return OverwriteFrom
 REGISTER(SpecialOfferItem) {
   type.Base<PurchasableItem>();
   FIELDS(rewards, duration, activateOnLevel, active, offerNorAvailableForXHours, maxActivationCount, oldPrice);
+  type.Require("an offer's times and counts must be from 0 to a year", [](const SpecialOfferItem& offer) {
+    return offer.duration >= 0 && offer.duration <= kYearInSeconds && offer.offerNorAvailableForXHours >= 0 &&
+           offer.offerNorAvailableForXHours <= kYearInHours && offer.activateOnLevel >= 0 &&
+           offer.activateOnLevel <= kMostOfAny && offer.maxActivationCount >= 0 &&
+           offer.maxActivationCount <= kMostOfAny;
+  });
 }
 
 Shared<SpecialOfferItem> SpecialOfferItem::From(const Shared<PurchasableItem>& item) {

@@ -4,6 +4,10 @@
 
 namespace meta {
 
+// The sound range of what the remote configuration may set, here and in the records that build on these.
+inline constexpr int kMostOfAny = 1'000'000;
+inline constexpr double kYearInHours = 365 * 24, kYearInSeconds = kYearInHours * 3600;
+
 /// Rewards that are handed out together.
 class RewardableItem {
  public:

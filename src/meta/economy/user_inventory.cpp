@@ -10,7 +10,13 @@ namespace meta {
 
 constexpr const char* kWalletKey = "LocalUserInventory";
 
-REGISTER(UserInventory) { FIELDS(coinsBalance, hintsBalance, skipsBalance, adsAreRemoved, secondsInGame); }
+REGISTER(UserInventory) {
+  FIELDS(coinsBalance, hintsBalance, skipsBalance, adsAreRemoved, secondsInGame);
+  type.Require("a balance is below zero", [](const UserInventory& wallet) {
+    return wallet.coinsBalance >= 0 && wallet.hintsBalance >= 0 && wallet.skipsBalance >= 0 &&
+           wallet.secondsInGame >= 0;
+  });
+}
 
 void UserInventory::AddCoins(int amount) {
   Log("inventory coins added: {}", amount);
@@ -23,12 +29,12 @@ bool UserInventory::TryToSpendCoins(int amount, std::string_view onWhat) {
 }
 
 void UserInventory::Add(int& balance, int64_t amount) {
-  balance = static_cast<int>(std::clamp<int64_t>(balance + amount, INT_MIN, INT_MAX));
+  balance = static_cast<int>(std::clamp<int64_t>(balance + amount, 0, INT_MAX));
   SaveInventory();
 }
 
 bool UserInventory::TryToSpend(int& balance, int amount) {
-  if (balance < amount) return false;
+  if (amount < 0 || balance < amount) return false;  // a spending that pays is none
   Add(balance, -int64_t{amount});
   return true;
 }

@@ -4,13 +4,31 @@ namespace meta {
 
 constexpr int kMostBots = 200;  // they are written one by one while the player waits
 
-REGISTER(LiveOpsTimeScore) { FIELDS(maxtime, score); }
-REGISTER(LiveOpsReward) { FIELDS(itemType, amount); }
+constexpr int kMostOfAny = 1'000'000;
+constexpr int kYearInMinutes = 365 * 24 * 60;
+
+REGISTER(LiveOpsTimeScore) {
+  FIELDS(maxtime, score);
+  type.Require("a time and its score must be from 0 to 1000000", [](const LiveOpsTimeScore& step) {
+    return step.maxtime >= 0 && step.maxtime <= kMostOfAny && step.score >= 0 && step.score <= kMostOfAny;
+  });
+}
+REGISTER(LiveOpsReward) {
+  FIELDS(itemType, amount);
+  type.Require("a reward must be from 1 to 1000000",
+               [](const LiveOpsReward& reward) { return reward.amount >= 1 && reward.amount <= kMostOfAny; });
+}
 
 REGISTER(LiveOpsABTesting) {
   FIELDS(testOn, testWorkDayOn, testWeekendOn, valueWorkdayEvent, WorkdayEventLengthA, WorkdayEventLengthB,
          valueWeekendEvent, WeekendEventLengthA, WeekendEventLengthB, WorkdayEventLengthDefault,
          WeekendEventLengthDefault);
+  type.Require("an event's lengths must be from 0 to a year of hours", [](const LiveOpsABTesting& test) {
+    return std::ranges::all_of(
+        std::array{test.WorkdayEventLengthA, test.WorkdayEventLengthB, test.WeekendEventLengthA,
+                   test.WeekendEventLengthB, test.WorkdayEventLengthDefault, test.WeekendEventLengthDefault},
+        [](int hours) { return hours >= 0 && hours <= kYearInMinutes / 60; });
+  });
 }
 
 REGISTER(LiveOpsField) {
@@ -21,6 +39,16 @@ REGISTER(LiveOpsField) {
          scoresScheme);
   type.Require("a table has too many bots",
                [](const LiveOpsField& event) { return event.initialNumberOfBotsPerTable <= kMostBots; });
+  type.Require("an event's counts and scores must be from 0 to 1000000, its time limit up to a year",
+               [](const LiveOpsField& event) {
+                 const bool counts = std::ranges::all_of(
+                     std::array{event.numberToStartEvent, event.maxNumberToStartEvent, event.maxParticipantsPerTable,
+                                event.initialNumberOfBotsPerTable, event.scoreForSkippedLevel,
+                                event.scoreForRepeatLevel, event.scoreMinimum},
+                     [](int count) { return count >= 0 && count <= kMostOfAny; });
+                 return counts && event.userApplicationTimeLimitInMinutes >= 0 &&
+                        event.userApplicationTimeLimitInMinutes <= kYearInMinutes;
+               });
 }
 
 const List<LiveOpsReward>& LiveOpsField::Rewards(bool workday, int tier) const {

@@ -3,6 +3,7 @@
 #include "platform/content/documents.h"
 #include "platform/core/log.h"
 #include "platform/core/static.h"
+#include "platform/scene/outside_source.h"
 
 namespace platform {
 namespace {
@@ -93,9 +94,18 @@ std::shared_ptr<void> detail::ReadShared(const RecordKind& kind, const Reader& r
   return record;
 }
 
+namespace {
+Static<std::string> outsideSource;
+}  // namespace
+
+OutsideSource::OutsideSource(std::string source) : previous(std::exchange(*outsideSource, std::move(source))) {}
+OutsideSource::~OutsideSource() { outsideSource = std::move(previous); }
+const std::string& OutsideSource::Current() { return outsideSource; }
+
 std::optional<std::string> detail::ReadOutside(const TypeInfo& type, void* record, std::string_view text) {
+  const std::string source = outsideSource->empty() ? type.name : *outsideSource;
   try {
-    ReadRecord(type, record, Reader(Json::Parse(text, type.name), {.source = type.name, .outside = true}));
+    ReadRecord(type, record, Reader(Json::Parse(text, source), {.source = source, .outside = true}));
     return std::nullopt;
   } catch (const std::exception& error) {
     Announce(LogLevel::Warning, fmt::format("A record was left as it is. {}", error.what()));

@@ -9,11 +9,19 @@ using LimitType = AdPlacementSettings::AdLimit::LimitType;
 
 constexpr int kReloadedTimes = 11;
 
-REGISTER(AdPlacementSettings::AdLimit) { FIELDS(limitType, numOfImpressions, timeLimit, levelNumberLimit); }
+REGISTER(AdPlacementSettings::AdLimit) {
+  FIELDS(limitType, numOfImpressions, timeLimit, levelNumberLimit);
+  type.Require("a limit's counts and time must be from 0 to 1000000", [](const AdPlacementSettings::AdLimit& limit) {
+    return std::ranges::all_of(std::array{limit.numOfImpressions, limit.timeLimit, limit.levelNumberLimit},
+                               [](int value) { return value >= 0 && value <= 1'000'000; });
+  });
+}
 
 REGISTER(AdPlacementSettings) {
   FIELDS(remoteConfigId, uniqueId, isEnabled, adUnitIds, nativeIsFirst, location, limitConditions, allLimitsMustBeOk,
          numOfLevelsShown);
+  type.Require("a count of levels is below zero",
+               [](const AdPlacementSettings& placement) { return placement.numOfLevelsShown >= 0; });
   type.AfterLoad([](AdPlacementSettings& placement) { placement.LoadTimes(); });
 }
 

@@ -13,7 +13,11 @@ REGISTER(CrossPromoItem::CrossData) {
          fileName, preRegister);
 }
 
-REGISTER(CrossPromoItem) { FIELDS(timeLimit, crossDatas); }
+REGISTER(CrossPromoItem) {
+  FIELDS(timeLimit, crossDatas);
+  type.Require("its time must be from 0 to a year of hours",
+               [](const CrossPromoItem& item) { return item.timeLimit >= 0 && item.timeLimit <= 365 * 24; });
+}
 
 void CrossPromoItem::CrossData::OpenLink() const {
   Host::OpenAddress(kStorePagePrefix + Web::PercentEncode(packageName));

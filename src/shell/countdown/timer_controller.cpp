@@ -21,7 +21,12 @@ bool InTutorial() { return *Constants::tutorialActive || Prefs::Has("TutorialDis
 
 }  // namespace
 
-REGISTER(TimerData::LevelTimerDuration) { FIELDS(levelName, levelDuration); }
+REGISTER(TimerData::LevelTimerDuration) {
+  FIELDS(levelName, levelDuration);
+  type.Require("a level's time must be from 1 second to a day", [](const TimerData::LevelTimerDuration& level) {
+    return level.levelDuration >= 1 && level.levelDuration <= 24 * 3600;
+  });
+}
 REGISTER(TimerData) { FIELDS(levelDurations); }
 
 REGISTER(TimerController) {

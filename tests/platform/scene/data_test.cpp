@@ -1,4 +1,5 @@
 #include "platform/content/documents.h"
+#include "platform/scene/outside_source.h"
 #include "support/scene_test.h"
 
 namespace platform {
@@ -129,6 +130,21 @@ TEST_F(DataTest, OutsideJsonOverwritesWholeOrNotAtAll) {
     EXPECT_FALSE(OverwriteFromJson(price, bad)) << bad.substr(0, 40);
     EXPECT_EQ(ToJson(price), stored);
   }
+}
+
+TEST_F(DataTest, ARefusedOutsideTextIsOneLineThatNamesWhereItCameFrom) {
+  Price price{.coins = 3};
+  testing::internal::CaptureStderr();
+  {
+    const OutsideSource named("The remote value shop_price");
+    EXPECT_FALSE(OverwriteFromJson(price, R"({"coins": -1000})"));
+  }
+  EXPECT_FALSE(OverwriteFromJson(price, R"({"coins": -1})"));
+  const List<std::string> lines = Split(Trim(testing::internal::GetCapturedStderr()), '\n');
+  ASSERT_EQ(lines.Count(), 2);
+  EXPECT_THAT(lines[0], testing::HasSubstr("The remote value shop_price: coins cannot be negative"));
+  EXPECT_THAT(lines[1], testing::HasSubstr("Price: coins cannot be negative"));
+  EXPECT_EQ(price.coins, 3);
 }
 
 }  // namespace
