@@ -169,7 +169,10 @@ void LiveOpsController::NewEventStartedSetupTimer() {
 }
 
 void LiveOpsController::SetUpTimer() {
-  remainingTime = (StoredDate(kEnd) - Constants::ReturnCurrentDateTime()).TotalSeconds();
+  // A clock moved back would make the event last longer than it does.
+  const DateTime end = StoredDate(kEnd);
+  remainingTime =
+      std::min((end - Constants::ReturnCurrentDateTime()).TotalSeconds(), (end - StoredDate(kStart)).TotalSeconds());
   CancelCalls(kCountdownCall);
   CallEvery(0, 1, [this] { TimerCounter(); }, kCountdownCall);
 }

@@ -34,8 +34,18 @@ DateTime SpinTheWheelController::GetTimeOfNextAvailableFreeSpin() const {
   return timeOfLastFreeSpin + TimeSpan::FromSeconds(secondsBetweenFreeSpins);
 }
 
+void SpinTheWheelController::KeepLastSpinPast() {
+  // A clock moved back puts the last spin ahead of now. The wait then starts over from now, and so is never longer than
+  // a cycle; moving the clock on again frees one spin, as waiting would.
+  const DateTime now = DateTime::Now();
+  if (timeOfLastFreeSpin <= now) return;
+  timeOfLastFreeSpin = now;
+  Prefs::SetString(kLastSpinKey, now.SerialText());
+}
+
 void SpinTheWheelController::CheckSpinState() {
   CancelCalls(kTick);
+  KeepLastSpinPast();
   if (DateTime::Now() > GetTimeOfNextAvailableFreeSpin()) {
     wheelState = FreeSpinAvailable;
   } else {
@@ -47,6 +57,7 @@ void SpinTheWheelController::CheckSpinState() {
 }
 
 void SpinTheWheelController::TimerTick() {
+  KeepLastSpinPast();
   secondsToNewSpin = (GetTimeOfNextAvailableFreeSpin() - DateTime::Now()).TotalSeconds();
   wheelTimeChanged.Raise();
   if (secondsToNewSpin <= 0) CheckSpinState();

@@ -29,6 +29,7 @@ class SpinTheWheelController final : public Component {
   void Awake() override { instance = this; }
   void Start() override;
   void TimerTick();
+  void KeepLastSpinPast();
 
   int secondsBetweenFreeSpins = 86400;
 
