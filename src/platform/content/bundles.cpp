@@ -22,6 +22,7 @@ constexpr const char* kCache = "Bundles";
 Static<std::string> server;
 Static<std::set<std::string>> builtIn;
 Static<std::map<std::string, Future<bool>>> downloads;
+Static<std::set<std::string>> cameDamaged;
 
 const Json& Listing(const std::string& name) { return Document("catalogue.json")["bundles"][name]; }
 
@@ -69,13 +70,20 @@ bool ExtractAll(std::string_view zip, const fs::path& folder) {
   return true;
 }
 
-/// Gives the reason if it fails.
-std::string Install(const WebResponse& response, const std::string& sha256, const fs::path& folder) {
-  if (!response.IsOk()) return response.error;
-  if (Sha256(response.body) != sha256) return "It is not the bundle that the catalogue lists";
+struct Installed {
+  std::string error;     // empty when it is in
+  bool damaged = false;  // the server answered with something else than the bundle
+};
+
+Installed Install(const WebResponse& response, const std::string& sha256, const fs::path& folder) {
+  const bool answered = response.wrongLength || response.result == WebResponse::Result::HttpError;
+  if (!response.IsOk()) return {response.error, answered};
+  if (Sha256(response.body) != sha256) return {"It is not the bundle that the catalogue lists", true};
   std::error_code ignored;
   fs::remove_all(folder.parent_path(), ignored);  // older versions, and what a crash left
-  return Bundles::Unpack(response.body, folder) ? "" : "It cannot be unpacked";
+  // The right bundle that cannot be written out is the device's trouble, such as a full disk.
+  if (!Bundles::Unpack(response.body, folder)) return {"It cannot be unpacked"};
+  return {};
 }
 
 }  // namespace
@@ -90,6 +98,8 @@ std::string Bundles::AddressOf(std::string_view file) { return *server + Web::Pe
 void Bundles::KeepBuiltIn(std::string name) { builtIn->insert(std::move(name)); }
 int64_t Bundles::SizeOf(const std::string& name) { return Listing(name)["size"].AsInteger(); }
 
+bool Bundles::CameDamaged(const std::string& name) { return cameDamaged->contains(name); }
+
 bool Bundles::IsMissing(const std::string& name) {
   std::error_code error;
   return IsRemote(name) && !fs::is_directory(CacheFolder(name), error);
@@ -99,9 +109,14 @@ Future<bool> Bundles::Download(const std::string& name) {
   if (!IsMissing(name)) return Future<bool>::Of(true);
   if (downloads->contains(name)) return downloads->at(name);
 
-  const auto finish = [name](const std::string& error) {
-    if (!error.empty()) LogWarning("The download of {} failed: {}", name, error);
-    downloads->extract(name).mapped().Deliver(error.empty());
+  const auto finish = [name](const Installed& installed) {
+    if (!installed.error.empty()) LogWarning("The download of {} failed: {}", name, installed.error);
+    if (installed.damaged) {
+      cameDamaged->insert(name);
+    } else {
+      cameDamaged->erase(name);
+    }
+    downloads->extract(name).mapped().Deliver(installed.error.empty());
   };
   const WebLimits limits{kLongestDownloadSeconds, static_cast<size_t>(SizeOf(name))};
   Web::Get(AddressOf(Listing(name)["file"].AsString()), limits).Then([name, finish](const WebResponse& response) {

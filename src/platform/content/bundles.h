@@ -18,6 +18,9 @@ class Bundles {
   static void KeepBuiltIn(std::string name);
 
   static bool IsMissing(const std::string& name);
+  /// Its last download was answered, but with something other than the bundle that the catalogue lists: cut short,
+  /// too long, refused or failing its check. Waiting for a connection does not mend that.
+  static bool CameDamaged(const std::string& name);
   /// Of its download, in bytes.
   static int64_t SizeOf(const std::string& name);
   /// Answers whether it is there now. It enters the cache whole and verified, or not at all. A request for one that is

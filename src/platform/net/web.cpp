@@ -72,6 +72,7 @@ void Perform(Transfer& transfer) {
   response.status = static_cast<int>(status);
   if (code != CURLE_OK) {
     response.body.clear();
+    response.wrongLength = status / 100 == 2 && (code == CURLE_PARTIAL_FILE || code == CURLE_WRITE_ERROR);
     response.error = code == CURLE_WRITE_ERROR ? "The answer is too long" : curl_easy_strerror(code);
   } else if (status / 100 != 2) {
     response.result = WebResponse::Result::HttpError;

@@ -19,6 +19,8 @@ struct WebResponse {
   int status = 0;
   std::string body;
   std::string error;  // a sentence for the log; empty when all went well
+  /// A network error in which the server did answer, but the answer broke off or ran past its limit.
+  bool wrongLength = false;
 };
 
 struct WebLimits {

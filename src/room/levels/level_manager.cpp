@@ -21,6 +21,7 @@
 #include "services/downloads/asset_management_controller.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/countdown/timer_controller.h"
+#include "shell/dialogs/back_key.h"
 #include "shell/dialogs/ui_manager.h"
 #include "shell/screens/gameplay_screen.h"
 #include "shell/screens/loading_panel.h"
@@ -34,6 +35,9 @@ using shell::LoadingPanel;
 
 constexpr float kWiringDelay = 0.3f;  // lets the new content start first
 constexpr float kRetryDelay = 5;
+// A damaged download is fetched again this many times, the wait growing by this much each time.
+constexpr int kDamagedDownloadRetries = 2;
+constexpr float kDamagedRetryDelay = 3;
 constexpr float kLateDestroyDelay = 1;
 constexpr float kLabelLoadPause = 0.1f;
 
@@ -83,10 +87,18 @@ void LevelManager::LoadLevel(TypeOfLoading typeOfLoading) {
   loading = StartRoutine(LoadPrefabsFromAddressables(singleLevel));
 }
 
+void LevelManager::Awake() {
+  instance = this;
+  shell::ListenToBackKey(this, [this] {
+    if (waitingForContent) GiveUp(DialogIDs::MainMenu);
+  });
+}
+
 Routine LevelManager::LoadPrefabsFromAddressables(Shared<SingleLevel> level) {
+  int damagedDownloads = 0;
   while (true) {
     allLoaded = true;
-    damagedInPass = false;
+    damagedInPass = damagedDownloadInPass = false;
     holdersLoaded = 0;
     for (const auto& holder : holders) {
       fillingHolders = true;
@@ -99,8 +111,21 @@ Routine LevelManager::LoadPrefabsFromAddressables(Shared<SingleLevel> level) {
     }
     if (allLoaded) break;
     if (damagedInPass) co_return GiveUpDamaged();
-    OfferRetry();
-    co_await Seconds(kRetryDelay);
+    waitingForContent = true;
+    if (damagedDownloadInPass) {
+      // The server is there and sends something else: waiting for a connection would not mend that.
+      CloseNoConnection();
+      if (++damagedDownloads > kDamagedDownloadRetries) {
+        LogError("The download of level {} is damaged", level->levelName);
+        co_return GiveUp(DialogIDs::DamagedDownloadDialog);
+      }
+      EmptyHolders(DestroyNow);
+      co_await Seconds(kDamagedRetryDelay * static_cast<float>(damagedDownloads));
+    } else {
+      OfferRetry();
+      co_await Seconds(kRetryDelay);
+    }
+    waitingForContent = false;
   }
   co_await Seconds(kWiringDelay);
   LoadingFinished();
@@ -123,6 +148,7 @@ Routine LevelManager::FillHolder(List<std::string> labels, Ref<Node> holder) {
     allLoaded = false;
     // It was there to be read, from the game's own files or a finished download, and still could not be built.
     if (!Content::IsFailing() && !Bundles::IsMissing(location.bundle)) damagedInPass = true;
+    if (Bundles::CameDamaged(location.bundle)) damagedDownloadInPass = true;
   }
   if (panel) panel->SetLoader(holdersLoaded, holders.Count());
   ++holdersLoaded;
@@ -135,9 +161,21 @@ void LevelManager::OfferRetry() {
   EmptyHolders(DestroyNow);
 }
 
+void LevelManager::CloseNoConnection() {
+  // The server has answered, so what said there was no connection no longer holds.
+  if (std::exchange(didShowNoInternet, false)) shell::CloseDialog(DialogIDs::NoInternetLevelDialog);
+  shell::CloseDialog(DialogIDs::AdditionalContentConnectToInternetDialog);
+}
+
 void LevelManager::GiveUpDamaged() {
   LogError("The files of level {} are damaged", singleLevel->levelName);
+  GiveUp(DialogIDs::DamagedLevelDialog);
+}
+
+void LevelManager::GiveUp(DialogIDs shown) {
+  loading.Stop();
   damaged = true;
+  waitingForContent = false;
   EmptyHolders(DestroyNow);
   if (const auto downloads = AssetManagementController::instance) downloads->StopCheckingOnRepeat();
   if (std::exchange(didShowNoInternet, false)) shell::CloseDialog(DialogIDs::NoInternetLevelDialog);
@@ -145,7 +183,7 @@ void LevelManager::GiveUpDamaged() {
     panel->isFirstLoading = false;  // so that hiding it leads to the menu, not into the room
     panel->HideLoading();
   }
-  shell::ShowDialog(DialogIDs::DamagedLevelDialog);
+  shell::ShowDialog(shown);
 }
 
 void LevelManager::EmptyHolders(void (*destroy)(Ref<Object>)) {

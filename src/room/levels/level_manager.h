@@ -2,6 +2,7 @@
 
 #include "room/levels/addressables_holder.h"
 #include "room/levels/single_level.h"
+#include "shell/dialogs/dialog_ids.h"
 
 namespace platform {
 class Text;
@@ -26,9 +27,10 @@ class LevelManager final : public Component {
 
   /// Loads `singleLevel`, in place of any load under way. Content that is not there is tried again until it is; content
   /// that is there and cannot be read is damaged, which no waiting mends, and the player is told so and led to the
-  /// menu.
+  /// menu. A download that the server answers with a damaged bundle is tried twice more, and then the player is told
+  /// so. While it waits for content, the back key leads to the menu.
   void LoadLevel(TypeOfLoading typeOfLoading);
-  /// The last load gave up on damaged content, so the level is not in the holders.
+  /// The last load gave up, on damaged content or for the menu, so the level is not in the holders.
   bool IsDamaged() const { return damaged; }
   /// A room is on its way in, and the menu over it comes back once it has: nothing may start it meanwhile. A damaged
   /// room is not on its way.
@@ -55,12 +57,15 @@ class LevelManager final : public Component {
   List<Ref<Node>> Assets;
 
  private:
-  void Awake() override { instance = this; }
+  void Awake() override;
 
   Routine LoadPrefabsFromAddressables(Shared<SingleLevel> level);
   Routine FillHolder(List<std::string> labels, Ref<Node> holder);
   void OfferRetry();
+  void CloseNoConnection();
   void GiveUpDamaged();
+  /// Leaves the load for `shown`, with the room not in, so that Play tries it again.
+  void GiveUp(shell::DialogIDs shown);
   void EmptyHolders(void (*destroy)(Ref<Object>));
   void LoadingFinished();
   void Arrived(bool& part);
@@ -70,8 +75,10 @@ class LevelManager final : public Component {
   RoutineHandle loading;
   bool fillingHolders = false;
   bool levelLoadingStopped = false;
-  bool allLoaded = true;       // nothing has failed in this pass
-  bool damagedInPass = false;  // something that is there could not be built in this pass
+  bool allLoaded = true;               // nothing has failed in this pass
+  bool damagedInPass = false;          // something that is there could not be built in this pass
+  bool damagedDownloadInPass = false;  // a bundle of this pass came from the server damaged
+  bool waitingForContent = false;      // between two passes
   bool damaged = false;
   bool didShowNoInternet = false;
   bool soundsLoaded = false, prefabsLoaded = false, uiSoundsLoaded = false;

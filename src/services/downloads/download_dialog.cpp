@@ -4,6 +4,7 @@
 #include "platform/device/host.h"
 #include "platform/text/text.h"
 #include "platform/ui/ui_rect.h"
+#include "room/levels/level_order.h"
 #include "services/downloads/asset_management_controller.h"
 #include "shell/dialogs/ui_manager.h"
 
@@ -20,6 +21,7 @@ REGISTER(DownloadDialog) {
 REGISTER(DownloadOnWifiDialog) { type.Base<DownloadDialog>(); }
 REGISTER(DownloadOnMobileDataDialog) { type.Base<DownloadDialog>(); }
 REGISTER(NoInternetDialog) { OPERATIONS(ConnectButton); }
+REGISTER(DamagedDownloadDialog) { OPERATIONS(TryAgain); }
 
 void DownloadDialog::OnEnable() {
   ResetProgress();
@@ -79,5 +81,11 @@ void DownloadDialog::FillProgressBar(float value) {
 }
 
 void NoInternetDialog::ConnectButton() { Host::OpenAppSettings(); }
+
+void DamagedDownloadDialog::TryAgain() {
+  shell::CloseDialog(shell::DialogIDs::DamagedDownloadDialog);
+  const auto order = room::LevelOrder::instance;
+  order->SpawnLevelByIndex(order->startedLevelIndex, true);
+}
 
 }  // namespace services

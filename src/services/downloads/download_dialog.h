@@ -63,4 +63,13 @@ class NoInternetDialog final : public Component {
   static void ConnectButton();
 };
 
+/// Tells that a room's download came damaged, over the menu.
+class DamagedDownloadDialog final : public Component {
+ public:
+  static void Describe(Type<DamagedDownloadDialog>& type);
+
+  /// Loads the room again, from a new download.
+  static void TryAgain();
+};
+
 }  // namespace services

@@ -76,6 +76,7 @@ enum class DialogIDs {
   BuyBattlePassDialog = 69,
   DamagedLevelDialog = 70,
   ProgressNotReadDialog = 71,
+  DamagedDownloadDialog = 72,
 };
 
 }  // namespace shell

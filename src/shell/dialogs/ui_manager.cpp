@@ -49,11 +49,12 @@ std::optional<Insets> NotchInsets() {
   return Insets{kGuessedInset, kGuessedInset};
 }
 
-/// The download wall, and a room that is damaged, lead to the main menu, so no intro may bring the HUD up behind them.
+/// The download wall, and a room that is damaged or came damaged, lead to the main menu, so no intro may bring the HUD
+/// up behind them.
 bool IsWall(DialogIDs id) {
   return (id >= DialogIDs::AdditionalContentConnectToInternetDialog &&
           id <= DialogIDs::AdditionalContentClearSpaceDialog) ||
-         id == DialogIDs::DamagedLevelDialog;
+         id == DialogIDs::DamagedLevelDialog || id == DialogIDs::DamagedDownloadDialog;
 }
 
 void InitializeGameServices() {

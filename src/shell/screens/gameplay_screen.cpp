@@ -17,6 +17,7 @@
 #include "shell/dialogs/ui_manager.h"
 #include "shell/screens/choose_level_dialog.h"
 #include "shell/screens/level_title.h"
+#include "shell/screens/loading_panel.h"
 
 namespace shell {
 namespace {
@@ -66,7 +67,9 @@ REGISTER(GameplayScreen) {
 void GameplayScreen::Awake() {
   instance = this;
   ListenToBackKey(this, [] {
-    if (!ScreensCovered() && UIManager::instance->IsGameplayOnlyActive()) ShowDialog(DialogIDs::SettingsDialog);
+    // Over a loading room the settings would lead nowhere; the loader takes the key while it waits.
+    if (ScreensCovered() || *LoadingPanel::loadingShown) return;
+    if (UIManager::instance->IsGameplayOnlyActive()) ShowDialog(DialogIDs::SettingsDialog);
   });
 }
 
