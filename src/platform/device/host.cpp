@@ -26,6 +26,7 @@ namespace {
 constexpr int kRequestsKept = 100;
 
 Static<List<std::string>> requests;
+Static<std::string> noBrowserText{"No browser could open the page."};
 
 void Record(std::string_view method, std::string_view text = {}) {
   if (requests->Count() == kRequestsKept) requests->RemoveAt(0);
@@ -82,7 +83,7 @@ bool Host::OpenAddress(std::string_view address) {
     return false;
   }
   Record("OpenAddress", address);
-  if (Device::Profile().onDesktop) OpenWithSystem(std::string(address), std::string(address));
+  if (Device::Profile().onDesktop) OpenWithSystem(std::string(address));
   return true;
 }
 
@@ -96,15 +97,17 @@ bool Host::OpenFile(const std::filesystem::path& file) {
   Record("OpenFile", path);
   std::string address = "file://";
   for (const std::string& part : Split(path, '/')) address += (part.empty() ? "" : "/") + Web::PercentEncode(part);
-  if (Device::Profile().onDesktop) OpenWithSystem(address, file.filename().string());
+  if (Device::Profile().onDesktop) OpenWithSystem(address);
   return true;
 }
 
-void Host::OpenWithSystem(const std::string& address, const std::string& shownAs) {
+void Host::SetNoBrowserText(std::string text) { noBrowserText = std::move(text); }
+
+void Host::OpenWithSystem(const std::string& address) {
   // The address is one argument of the system's opener; no shell sees it. The opener's answer is the only sign that
   // something could show it, and it may take a while to come.
-  InBackground([address] { return RunOpener(address); }).Then([shownAs](const bool& opened) {
-    if (!opened) ToastMessage(fmt::format("No browser could open {}", shownAs));
+  InBackground([address] { return RunOpener(address); }).Then([](const bool& opened) {
+    if (!opened) ToastMessage(*noBrowserText);
   });
 }
 

@@ -21,6 +21,8 @@ class Host {
   /// Shows one of the game's own files, such as a page that comes with it, as the address does. False when it is
   /// missing.
   static bool OpenFile(const std::filesystem::path& file);
+  /// What the player is told when nothing could show a page, in the language of the screens.
+  static void SetNoBrowserText(std::string text);
   /// Opens the system's settings page for the app; a desktop has none, and says so.
   static void OpenAppSettings();
   /// Turns each escape %XX into that byte of UTF-8.
@@ -34,7 +36,7 @@ class Host {
   static const List<std::string>& Requests();
 
  private:
-  static void OpenWithSystem(const std::string& address, const std::string& shownAs);
+  static void OpenWithSystem(const std::string& address);
 };
 
 }  // namespace platform

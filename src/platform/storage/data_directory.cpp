@@ -8,6 +8,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/static.h"
+#include "platform/device/host.h"
 
 namespace platform {
 namespace {
@@ -53,6 +54,7 @@ struct Claim {
 };
 
 Static<Claim> claim;
+Static<std::string> savingFailedNotice{"Your progress cannot be saved right now. Check your device's storage."};
 
 void Replace(const fs::path& file, const fs::path& draft, std::string_view bytes) {
   fs::create_directories(file.parent_path());
@@ -117,6 +119,7 @@ bool DataDirectory::Write(std::string_view name, std::string_view bytes) {
   const fs::path draft = file.string() + ".draft";
   try {
     Replace(file, draft, bytes);
+    ReportSaved();
     return true;
   } catch (const std::system_error& error) {
     ReportSavingFailed(fmt::format("Cannot write {}: {}.", file.string(), error.code().message()));
@@ -132,11 +135,13 @@ bool DataDirectory::Remove(std::string_view name) {
 }
 
 void DataDirectory::ReportSavingFailed(std::string_view line) {
-  if (std::exchange(claim->savingFailed, true)) {
-    LogError("{}", line);
-  } else {
-    Announce(LogLevel::Error, line);
-  }
+  if (std::exchange(claim->savingFailed, true)) return;
+  Announce(LogLevel::Error, line);
+  Host::ToastMessage(*savingFailedNotice);
 }
+
+void DataDirectory::ReportSaved() { claim->savingFailed = false; }
+
+void DataDirectory::SetSavingFailedNotice(std::string text) { savingFailedNotice = std::move(text); }
 
 }  // namespace platform

@@ -30,9 +30,13 @@ class DataDirectory {
   /// Whether there was such a file to remove.
   static bool Remove(std::string_view name);
 
-  /// Tells the player the first time in a run that something cannot be saved; after that only the log hears of it,
-  /// so that a full disk is one message and not one for every file.
+  /// Tells the player, on screen and in the log, that something cannot be saved: once, and then again only after
+  /// something has been saved in between, so that a full disk is one message and not one for every file or tick.
   static void ReportSavingFailed(std::string_view line);
+  /// Something has been saved: a later failure is news again.
+  static void ReportSaved();
+  /// The notice on screen, in the language of the screens.
+  static void SetSavingFailedNotice(std::string text);
 };
 
 }  // namespace platform

@@ -105,6 +105,7 @@ void Prefs::Commit() {
   try {
     if (store->database) store->database->Store(store->values, store->changed);
     store->changed.clear();
+    DataDirectory::ReportSaved();
   } catch (const std::exception& error) {
     DataDirectory::ReportSavingFailed(fmt::format("Progress cannot be saved ({}); trying again.", error.what()));
   }

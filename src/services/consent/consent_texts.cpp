@@ -3,6 +3,7 @@
 #include "platform/content/content.h"
 #include "platform/content/xml.h"
 #include "platform/device/device.h"
+#include "platform/device/host.h"
 #include "platform/input/input.h"
 #include "platform/text/text.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using Language = LocalizationManager::LaguageEnums;
 
-constexpr int kConsentText = 0, kPrivacyLabel = 2, kTermsLabel = 3;
+constexpr int kConsentText = 0, kPrivacyLabel = 2, kTermsLabel = 3, kNoBrowser = 8;
 constexpr std::string_view kPrivacyLink = "privacy_policy_id", kTermsLink = "terms_of_services_id";
 
 std::optional<std::string> FileOf(Language language) {
@@ -75,6 +76,7 @@ Font LocalizationManager::ReturnAppropriateFont() const {
 
 void LocalizationManager::SetupLocalization() {
   InvalidateXmlNode();
+  Host::SetNoBrowserText(ReturnLocalizedText(kNoBrowser));
   LocalizeUITexts->Raise();
 }
 

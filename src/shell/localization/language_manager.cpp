@@ -1,6 +1,8 @@
 #include "shell/localization/language_manager.h"
 
 #include "platform/device/device.h"
+#include "platform/device/host.h"
+#include "platform/storage/data_directory.h"
 #include "platform/storage/prefs.h"
 
 namespace shell {
@@ -43,6 +45,10 @@ void LanguageManager::SwitchToLanguage(std::string id) {
   currentLang = std::move(id);
   Prefs::SetString(kLanguageKey, currentLang);
   sTextContainer->LoadTextFromXMLString(currentLang);
+  // The notices that the engine shows by itself follow the language too, where the texts have them.
+  if (const auto text = sTextContainer->Find("common.no_browser")) Host::SetNoBrowserText(text->textData);
+  if (const auto text = sTextContainer->Find("common.save_failed"))
+    DataDirectory::SetSavingFailedNotice(text->textData);
 }
 
 void LanguageManager::NextLanguage(int step) {

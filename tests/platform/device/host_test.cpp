@@ -24,6 +24,7 @@ TEST_F(HostTest, ThePlayerIsToldWhenNothingCanShowAnAddress) {
   std::filesystem::create_directories(folder);
   const std::string path = getenv("PATH");
   Device::Profile().onDesktop = true;
+  Host::SetNoBrowserText("Kein Browser konnte die Seite öffnen.");
   // The desktop's opener, as it answers with and without something to show a page with; and none at all.
   for (const auto& [opener, told] : {std::pair{"exit 0", false}, {"exit 3", true}, {"", true}}) {
     std::filesystem::remove(folder / "xdg-open");
@@ -36,10 +37,11 @@ TEST_F(HostTest, ThePlayerIsToldWhenNothingCanShowAnAddress) {
     EXPECT_TRUE(Host::OpenFile(folder / "xdg-open") || !*opener);
     RunTicks(2);
     setenv("PATH", path.c_str(), 1);
-    const bool toldOfIt = Host::Requests().Any([](const std::string& request) {
-      return request == "ToastMessage No browser could open https://example.org/";
-    });
+    const bool toldOfIt =
+        Host::Requests().Any([](const std::string& request) { return request.starts_with("ToastMessage"); });
     EXPECT_EQ(toldOfIt, told) << opener;
+    // In the player's language, and naming neither the address nor the file.
+    if (told) EXPECT_EQ(Host::Requests().back(), "ToastMessage Kein Browser konnte die Seite öffnen.");
   }
   Device::Profile().onDesktop = false;
   std::filesystem::remove_all(folder);

@@ -3,6 +3,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/device/host.h"
 #include "platform/storage/data_directory.h"
 #include "platform/storage/prefs.h"
 #include "support/scene_test.h"
@@ -60,16 +61,39 @@ TEST_F(StorageTest, AFailedCommitStoresNothingAndIsTriedAgain) {
   EXPECT_EQ(KeysOnDisk(), 2);
 }
 
-TEST_F(StorageTest, SavingThatFailsIsAnnouncedOnceInARun) {
+TEST_F(StorageTest, SavingThatFailsIsToldOnceUntilASaveSucceeds) {
+  const auto toasts = [] {
+    return std::ranges::count_if(Host::Requests(), [](const std::string& r) { return r.starts_with("Toast"); });
+  };
+  const auto failures = [](const std::string& said) {
+    int lines = 0;
+    for (const std::string& line : Split(said, '\n')) lines += line.find("annot ") != std::string::npos;
+    return lines;
+  };
+  DataDirectory::SetSavingFailedNotice("Nicht gespeichert");
+  SetLogging(true);  // even the full log hears of it once, not once a tick
   Disk().exec("CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'full'); END");
   std::filesystem::create_directory(folder / "wallet.json.draft");
   testing::internal::CaptureStderr();
   Prefs::SetInt("coins", 1);
   RunTicks(3);
   EXPECT_FALSE(DataDirectory::Write("wallet.json", "{}"));
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(failures(said), 1) << said;
   EXPECT_THAT(said, HasSubstr("Progress cannot be saved (full)"));
+  EXPECT_EQ(toasts(), 1);
+  EXPECT_EQ(Host::Requests().back(), "ToastMessage Nicht gespeichert");
+
+  Disk().exec("DROP TRIGGER full");
+  RunTicks();
+  Disk().exec("CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(FAIL, 'full'); END");
+  testing::internal::CaptureStderr();
+  Prefs::SetInt("hints", 2);
+  RunTicks(3);
+  said = testing::internal::GetCapturedStderr();
+  SetLogging(false);
+  EXPECT_EQ(failures(said), 1) << said;
+  EXPECT_EQ(toasts(), 2);
 }
 
 TEST_F(StorageTest, ADamagedStoreIsMovedAsideAndNeverOverwritten) {

@@ -131,5 +131,26 @@ TEST_F(LocalizationTest, TheDialogMarksTheChosenLanguageAndHidesSurplusButtons) 
   EXPECT_EQ(Localized("t.play"), "Играть & ещё");
 }
 
+/// The game's own texts: the notices that the player may see in place of a page or a save, and the damaged download.
+using GameTextsTest = SceneTest;
+
+TEST_F(GameTextsTest, TheNoticesOfFailuresFitInEveryLanguage) {
+  const Ref<LanguageManager> manager =
+      Build(R"({"LanguageManager": {"gameDetails": "records/game_details.json"}})")->Get<LanguageManager>();
+  const Ref<Node> shown = Build(fmt::format(R"({{"Canvas": {{}}, "UiRect": "fill", "children": [{}, {}]}})",
+                                            Document("ui/toast.json")["children"].Items().front().Dump(),
+                                            Document("ui/loading/damaged_download.dialog.json").Dump()));
+  shown->FindDescendant("Content")->SetActive(true);
+  const Ref<Text> notice = shown->FindDescendant("Notice")->Get<Text>();
+  for (const auto& language : manager->sTextContainer->languagesSos) {
+    manager->SwitchToLanguage(language.languageID);
+    for (const char* key : {"common.no_browser", "common.save_failed"}) {
+      notice->text = Localized(key);
+      RunTicks();
+      EXPECT_THAT(FindTextDefects(), testing::IsEmpty()) << language.languageID << " " << key;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace shell
