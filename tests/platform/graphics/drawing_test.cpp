@@ -5,6 +5,8 @@
 
 #include "platform/content/documents.h"
 #include "platform/graphics/camera.h"
+#include "platform/graphics/changed_area.h"
+#include "platform/graphics/gl/graphics_device.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/painter.h"
 #include "platform/graphics/scene_recorder.h"
@@ -194,6 +196,25 @@ TEST_F(DrawingTest, TargetTextureIsUprightFollowsTheSceneAndBlurs) {
   EXPECT_THAT(ColorAt(-2, 2), Is(kGreen));
 }
 
+// A camera's picture over the whole screen hides what is behind it, which is then not drawn, but only while the
+// picture has no transparent pixels.
+TEST_F(DrawingTest, WhatAWholeScreenPictureHidesIsLeftOutOnlyIfOpaque) {
+  const Ref<Camera> second = Build(R"({"Camera": {"orthographicSize": 4, "layers": [5]}})")->Get<Camera>();
+  second->targetTexture = Texture::Target({160, 80});
+  Square(kRed, {-2, 0, 0});
+  const auto pane = Square(kWhite);
+  pane->size = {16, 8};
+  pane->sortingOrder = 1;
+  pane->material = MakeShared<Material>({.texture = second->targetTexture});
+  second->background = kBlue;
+  EXPECT_THAT(ColorAt(-2, 0), Is(kBlue));
+  second->background = Color{0, 0, 1, 0};
+  EXPECT_THAT(ColorAt(-2, 0), Is(kRed));
+  second->background = kBlue;
+  pane->color = Color{1, 1, 1, 0.5f};
+  EXPECT_THAT(ColorAt(-2, 0), Is(Color{0.5f, 0, 0.5f}));
+}
+
 TEST_F(DrawingTest, CamerasDrawTheirLayersByDepth) {
   Build(R"({"at": [-1, 0], "Camera": {"orthographicSize": 4, "depth": 1, "clears": false, "layers": [5]}})");
   camera->layers = {{0}};
@@ -227,6 +248,48 @@ TEST_F(DrawingTest, FrameChangesOnlyWithWhatIsSeen) {
   EXPECT_TRUE(record() == before);
   seen->node().Rotate(10);
   EXPECT_FALSE(record() == before);
+}
+
+// The window's frame is drawn again only where it changed, over the one before; that must give what drawing it whole
+// does, with overlaps, a mask's marks and a clip among the changes.
+TEST_F(DrawingTest, FrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  gl::GraphicsDevice device;
+  const auto record = [] {
+    DrawList list;
+    SceneRecorder().Record(nullptr, list);
+    return list;
+  };
+  const Ref<SpriteMask> mask = Build(R"({"at": [4, 0], "SpriteMask": {}})")->Get<SpriteMask>();
+  mask->sprite = square;
+  const auto red = Square(kRed, {-2, 0, 0}), green = Square(kGreen, {-1, 0.5f, 0}), blue = Square(kBlue, {4, 0.5f, 0});
+  blue->maskInteraction = MaskInteraction::VisibleInsideMask;
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"moved over another", [&] { green->node().SetLocalPosition({-2.5f, 1, 0}); }},
+      {"brought to the front", [&] { red->sortingOrder = 2; }},
+      {"mask moved", [&] { mask->node().SetLocalPosition({4.5f, 0.5f, 0}); }},
+      {"recoloured", [&] { blue->color = kWhite; }},
+      {"added", [&] { Square(kGreen, {6, 2, 0}); }},
+      {"clipped", [&] { red->onCanvas = {.clip = Rect{{-8, 0}, {-1.5f, 4}}}; }},
+      {"hidden", [&] { green->node().SetActive(false); }},
+  };
+  const TexturePtr kept = Texture::Target({160, 80}), whole = Texture::Target({160, 80});
+  device.Sweep(true);
+  DrawList before = record();
+  device.Draw(before, kept.get());
+  for (const auto& [what, change] : changes) {
+    change();
+    const DrawList after = record();
+    const std::vector<PixelBox> boxes = ChangedArea(before, after, 6);
+    int area = 0;
+    for (const PixelBox& box : boxes) area += (box.z - box.x) * (box.w - box.y);
+    EXPECT_GT(area, 0) << what;
+    EXPECT_LT(area, 160 * 80 / 4) << what;
+    device.Draw(after, kept.get(), boxes);
+    device.Draw(after, whole.get());
+    EXPECT_TRUE(device.Read(*kept).pixels == device.Read(*whole).pixels) << what;
+    before = after;
+  }
 }
 
 TEST_F(DrawingTest, AtlasLivesAsLongAsItsSprites) {

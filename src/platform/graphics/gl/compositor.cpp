@@ -2,12 +2,64 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
+
 namespace platform::gl {
+namespace {
+
+/// Each box of the screen drawn again is one more pass over its draw list.
+constexpr size_t kMostBoxes = 6;
+
+}  // namespace
 
 void Compositor::BeginFrame(bool patient) {
   ++frame;
   device.Sweep(patient);
   std::erase_if(passes, [](const auto& entry) { return entry.second.target.expired(); });
+}
+
+bool Compositor::IsOpaqueCover(const DrawList& list, const DrawList::Batch& batch) const {
+  const Fill& fill = batch.fill;
+  if (batch.count != 6 || !fill.texture || fill.texture->GetKind() != Texture::Kind::Target) return false;
+  if (fill.effect != Fill::Effect::Plain || fill.mask.texture || fill.clip || fill.stencil != Fill::Stencil::Ignore) {
+    return false;
+  }
+  // A picture that a camera drew over an opaque background stays opaque, blurred or not.
+  const auto pass = passes.find(fill.texture);
+  if (pass == passes.end() || pass->second.drawn.size == Pixels(0) || pass->second.drawn.background.a < 1) return false;
+  glm::vec2 low(INFINITY), high(-INFINITY);
+  for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+    const DrawList::Corner& corner = list.corners[list.indices[i]];
+    if (corner.color.a != 255) return false;
+    low = glm::min(low, corner.position);
+    high = glm::max(high, corner.position);
+  }
+  if (glm::any(glm::greaterThan(low, glm::vec2(0))) || glm::any(glm::lessThan(high, glm::vec2(list.size))))
+    return false;
+  // Two triangles fill the box when each has three of its corners and they leave out opposite ones.
+  int leftOut[2] = {0, 0};
+  for (int triangle = 0; triangle < 2; ++triangle) {
+    int corners = 0;
+    for (uint32_t i = 0; i < 3; ++i) {
+      const glm::vec2 at = list.corners[list.indices[batch.first + 3 * triangle + i]].position;
+      if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return false;
+      corners |= 1 << ((at.x == high.x) | (at.y == high.y) << 1);
+    }
+    if (std::popcount(static_cast<unsigned>(corners)) != 3) return false;
+    leftOut[triangle] = std::countr_zero(static_cast<unsigned>(~corners & 0xf));
+  }
+  return (leftOut[0] ^ leftOut[1]) == 3;
+}
+
+void Compositor::DropCovered(DrawList& list) const {
+  for (size_t i = list.batches.size(); i-- > 0;) {
+    if (!IsOpaqueCover(list, list.batches[i])) continue;
+    // Marks made under it may still cut what comes after it.
+    const auto marks = [](const DrawList::Batch& batch) { return batch.fill.stencil == Fill::Stencil::Mark; };
+    if (std::ranges::any_of(list.batches.begin(), list.batches.begin() + static_cast<ptrdiff_t>(i), marks)) return;
+    list.batches.erase(list.batches.begin(), list.batches.begin() + static_cast<ptrdiff_t>(i));
+    return;
+  }
 }
 
 void Compositor::Prepare(const Texture* target, DrawList& list) {
@@ -24,6 +76,7 @@ void Compositor::Prepare(const Texture* target, DrawList& list) {
       batch.fill.stamp += pass.version << 32;
     }
   }
+  DropCovered(list);
 }
 
 bool Compositor::Refresh(const Texture* target, Pass& pass) {
@@ -31,10 +84,17 @@ bool Compositor::Refresh(const Texture* target, Pass& pass) {
   pass.inProgress = true;
   Prepare(target, pass.wanted);
   pass.inProgress = false;
-  if (pass.wanted == pass.drawn) return false;
+  // The screen is drawn again only where it changed; a picture seen through a target is drawn whole.
+  std::vector<PixelBox> changed;
+  if (target) {
+    if (pass.wanted == pass.drawn) return false;
+  } else {
+    changed = ChangedArea(pass.drawn, pass.wanted, kMostBoxes);
+    if (changed.empty()) return false;
+  }
 
   std::swap(pass.wanted, pass.drawn);
-  device.Draw(pass.drawn, target);
+  device.Draw(pass.drawn, target, changed);
   if (!device.DrewAll()) pass.drawn = {};  // so that the next frame draws it again
   ++pass.version;
   return true;

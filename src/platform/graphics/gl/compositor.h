@@ -35,6 +35,11 @@ class Compositor {
   void WaitForQueuedFrame();
   /// Fills `list` for `target` and brings the target textures that it shows up to date.
   void Prepare(const Texture* target, DrawList& list);
+  /// Whether the batch fills the whole target with a picture that hides all behind it, such as the blurred room that
+  /// dialogs are shown over.
+  bool IsOpaqueCover(const DrawList& list, const DrawList::Batch& batch) const;
+  /// Leaves out what such a cover hides: nothing that it would draw shows.
+  void DropCovered(DrawList& list) const;
   bool Refresh(const Texture* target, Pass& pass);
 
   GraphicsDevice device;

@@ -32,9 +32,14 @@ void SetStencil(Fill::Stencil mode) {
   glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
 }
 
-void SetScissor(const std::optional<glm::vec4>& clip, Pixels size, bool topDown) {
-  if (!clip) return glDisable(GL_SCISSOR_TEST);
-  const glm::ivec4 box = glm::round(glm::clamp(*clip, glm::vec4(0), glm::vec4(size, size)));
+void SetScissor(const std::optional<glm::vec4>& clip, Pixels size, bool topDown,
+                const std::optional<PixelBox>& within) {
+  if (!clip && !within) return glDisable(GL_SCISSOR_TEST);
+  glm::ivec4 box = clip ? glm::ivec4(glm::round(glm::clamp(*clip, glm::vec4(0), glm::vec4(size, size))))
+                        : glm::ivec4(0, 0, size.x, size.y);
+  if (within)
+    box = {glm::max(glm::ivec2(box), glm::ivec2(*within)),
+           glm::min(glm::ivec2(box.z, box.w), glm::ivec2(within->z, within->w))};
   glEnable(GL_SCISSOR_TEST);
   glScissor(box.x, topDown ? size.y - box.w : box.y, std::max(box.z - box.x, 0), std::max(box.w - box.y, 0));
 }
@@ -190,7 +195,7 @@ void GraphicsDevice::Blur(Resident& resident, glm::vec2 radius) {
   resident.blurRadius = radius;
 }
 
-void GraphicsDevice::Draw(const DrawList& list, const Texture* target) {
+void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span<const PixelBox> within) {
   drewAll = true;
   // Blurring draws too, so it comes before the target is selected.
   for (const DrawList::Batch& batch : list.batches) {
@@ -199,25 +204,42 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target) {
     if (resident && resident->blurRadius != batch.fill.blur) Blur(*resident, batch.fill.blur);
   }
   if (target) {
+    const auto kept = residents.find(target);
+    if (kept == residents.end() || kept->second->stamp != target->Stamp()) within = {};
     Resident& resident = *Load(*target);
     resident.surface->Select();
     resident.blurRadius = {};
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, list.size.x, list.size.y);
+    // The window's own frame may be lost at each swap, so the kept one is drawn into and copied over.
+    if (!frameKept || frameKept->size != list.size) {
+      frameKept = std::make_unique<Surface>(list.size);
+      within = {};
+    }
+    frameKept->Select();
   }
   glClearColor(list.background.r, list.background.g, list.background.b, list.background.a);
-  glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_BLEND);
   Stream<Corner>(GL_ARRAY_BUFFER, list.corners);
   Stream<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, list.indices);
-  for (const DrawList::Batch& batch : list.batches) DrawBatch(batch, list.size, target != nullptr);
+  const auto drawWithin = [&](const std::optional<PixelBox>& box) {
+    SetScissor(std::nullopt, list.size, target != nullptr, box);
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const DrawList::Batch& batch : list.batches) DrawBatch(batch, list.size, target != nullptr, box);
+  };
+  if (within.empty()) drawWithin(std::nullopt);
+  for (const PixelBox& box : within) drawWithin(box);
   glDisable(GL_SCISSOR_TEST);
   SetStencil(Fill::Stencil::Ignore);
+  if (!target) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, list.size.x, list.size.y, 0, 0, list.size.x, list.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
 }
 
 // A texture's first row is its top, the window's is its bottom.
-void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, Pixels size, bool topDown) {
+void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, Pixels size, bool topDown,
+                               const std::optional<PixelBox>& within) {
   const Fill& fill = batch.fill;
   const Resident* mask = fill.mask.texture ? Load(*fill.mask.texture) : nullptr;
   const Resident* picture = fill.texture ? Load(*fill.texture) : nullptr;
@@ -238,7 +260,7 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, Pixels size, bool t
   if (shown) shown->Bind();
   const float up = topDown ? -1 : 1;
   programs.Use(fill, {2.f / size.x, 2 * up / size.y, -1, -up});
-  SetScissor(fill.clip, size, topDown);
+  SetScissor(fill.clip, size, topDown, within);
   SetStencil(fill.stencil);
   glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, Offset(batch.first * sizeof(uint32_t)));
 }

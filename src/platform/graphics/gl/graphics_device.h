@@ -1,6 +1,7 @@
 // Turns draw lists into pixels with OpenGL ES 3. It lives within one current context.
 #pragma once
 
+#include "platform/graphics/changed_area.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/gl/programs.h"
 
@@ -11,8 +12,9 @@ class GraphicsDevice {
   GraphicsDevice();
   ~GraphicsDevice();
 
-  /// Draws into a `Texture::Target`, or into the window when there is none.
-  void Draw(const DrawList& list, const Texture* target);
+  /// Draws into a `Texture::Target`, or into the window when there is none. What was drawn is kept, the window's frame
+  /// too, so that the next can be drawn only `within` the boxes where it differs from the last; whole when none.
+  void Draw(const DrawList& list, const Texture* target, std::span<const PixelBox> within = {});
 
   /// What was last drawn into a target, with alpha multiplied in.
   Bitmap Read(const Texture& target);
@@ -31,12 +33,13 @@ class GraphicsDevice {
   /// Empty when its pixels are still being decoded and the frame's patience is over.
   Resident* Load(const Texture& texture);
   void Blur(Resident& resident, glm::vec2 radius);
-  void DrawBatch(const DrawList::Batch& batch, Pixels size, bool topDown);
+  void DrawBatch(const DrawList::Batch& batch, Pixels size, bool topDown, const std::optional<PixelBox>& within);
 
   Programs programs;
   unsigned cornerBuffer = 0;
   unsigned indexBuffer = 0;
   std::unordered_map<const Texture*, std::unique_ptr<Resident>> residents;
+  std::unique_ptr<Surface> frameKept;  // the window's last frame, copied to it whole after each drawing
   int64_t frame = 0;
   std::chrono::steady_clock::time_point patience;  // the end of the frame's wait for pictures being decoded
   bool drewAll = true;
