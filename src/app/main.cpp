@@ -5,6 +5,7 @@
 #include "app/options.h"
 #include "platform/audio/speakers.h"
 #include "platform/content/documents.h"
+#include "platform/core/motion.h"
 #include "platform/device/device.h"
 #include "platform/engine.h"
 #include "platform/graphics/window.h"
@@ -21,11 +22,21 @@ constexpr auto kTickLength = std::chrono::nanoseconds(std::chrono::seconds(1)) /
 /// A machine that falls further behind than this plays slower instead.
 constexpr int kMostTicksPerFrame = 5;
 
+/// With logging on, the frames drawn so far are reported this often, so that what a still screen costs can be seen.
+constexpr int kTicksPerFrameReport = 5 * kTicksPerSecond;
+
+/// While nothing moves but loops, such as a character's idle or drifting motes, a frame is drawn every this many ticks.
+constexpr int kTicksPerLoopFrame = 3;
+/// Until this long after anything else moved, loops too are drawn at the full rate, so that motion comes to rest
+/// smoothly.
+constexpr int64_t kFullRateTicks = kTicksPerSecond / 2;
+
 /// As on a phone, the game stands still while it is in the background.
 bool IsSuspended() { return InputFeed::IsInBackground() && InputFeed::IsDrained(); }
 
 void PlayUntilQuit(Window& window, bool quitAfterFirstFrame) {
   Clock::time_point due = Clock::now();
+  int64_t ticks = 0, frames = 0, lastFrameTick = 0;
   while (!Device::QuitRequested()) {
     const InputFeed::WindowNews news = InputFeed::PumpWindowEvents();
     if (news.quit) return;
@@ -35,9 +46,18 @@ void PlayUntilQuit(Window& window, bool quitAfterFirstFrame) {
     const Clock::time_point now = Clock::now();
     due = std::max(due, now - (kMostTicksPerFrame - 1) * kTickLength);
     for (; due <= now; due += kTickLength) {
-      if (!IsSuspended() && !Device::QuitRequested()) Tick();
+      if (IsSuspended() || Device::QuitRequested()) continue;
+      Tick();
+      if (++ticks % kTicksPerFrameReport == 0) Log("frames drawn: {} in {} ticks", frames, ticks);
     }
-    if (!IsSuspended() && window.Present() && quitAfterFirstFrame) return;
+    const bool frameDue = !Motion::OnlyLoopsFor(kFullRateTicks) || ticks - lastFrameTick >= kTicksPerLoopFrame;
+    if (!IsSuspended() && (frameDue || news.exposed)) {
+      lastFrameTick = ticks;
+      if (window.Present()) {
+        if (quitAfterFirstFrame) return;
+        ++frames;
+      }
+    }
     TakeFaults();  // they have been logged
     std::this_thread::sleep_until(due);
   }

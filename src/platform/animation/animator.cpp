@@ -1,6 +1,7 @@
 #include "platform/animation/animator.h"
 
 #include "platform/core/log.h"
+#include "platform/core/motion.h"
 #include "platform/core/strings.h"
 
 namespace platform {
@@ -99,10 +100,12 @@ void Animator::OnDisable() {
 void Animator::Animate(float seconds) {
   if (std::exchange(restartDue, false)) Restart();
   FollowConditions();
+  if (!requests.empty()) Motion::Note();
   for (const Request& request : std::exchange(requests, {})) Serve(request);
   if (!runner.IsPlaying()) return;
 
   const State& state = states.at(current);
+  if (!state.clip || !state.clip->loop) Motion::Note();
   runner.Advance(seconds * speed * state.speed);
   if (!runner.IsPlaying() && !state.next.empty()) Enter(state.next);
 }

@@ -1,5 +1,7 @@
 #include "platform/animation/clip_player.h"
 
+#include "platform/core/motion.h"
+
 namespace platform {
 
 REGISTER(ClipPlayer) {
@@ -17,6 +19,11 @@ void ClipPlayer::Play() {
 void ClipPlayer::OnEnable() {
   SetAnimating(*this, true);
   if (playOnEnable) Play();
+}
+
+void ClipPlayer::Animate(float seconds) {
+  if (runner.IsPlaying() && (!clip || !clip->loop)) Motion::Note();
+  runner.Advance(seconds * speed);
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@ class ClipPlayer final : public Component, private Animated {
  private:
   void OnEnable() override;
   void OnDisable() override { SetAnimating(*this, false); }
-  void Animate(float seconds) override { runner.Advance(seconds * speed); }
+  void Animate(float seconds) override;
 
   ClipRunner runner;
 };

@@ -1,5 +1,6 @@
 #include "platform/animation/particle_system.h"
 
+#include "platform/core/motion.h"
 #include "platform/graphics/painter.h"
 
 namespace platform {
@@ -69,6 +70,7 @@ void ParticleSystem::OnDisable() {
 }
 
 void ParticleSystem::Animate(float seconds) {
+  if (!loop && !particles.empty()) Motion::Note();
   seconds *= std::max(simulationSpeed, 0.f);
   for (Particle& particle : particles) {
     particle.age += seconds;

@@ -2,6 +2,7 @@
 
 #include "platform/animation/timeline.h"
 #include "platform/core/log.h"
+#include "platform/core/motion.h"
 
 namespace platform {
 namespace {
@@ -76,6 +77,7 @@ SkeletonTracks::Entry* SkeletonTracks::Queue(int track, std::string_view animati
 
 void SkeletonTracks::Advance(float seconds) {
   seconds = std::max(seconds * timeScale, 0.f);
+  if (mixLeft > 0 && !(Current(0) && Current(0)->inCycle)) Motion::Note();
   mixLeft -= seconds;
   for (Track& track : tracks) AdvanceTrack(track, seconds);
 }
@@ -128,8 +130,19 @@ void SkeletonTracks::MakeCurrent(Track& track, std::shared_ptr<Entry> entry) {
   track.currentHasEnded = false;
 }
 
+void SkeletonTracks::MarkInCycle(int track) {
+  Track& marked = tracks.at(track);
+  if (marked.current) marked.current->inCycle = true;
+  for (const std::shared_ptr<Entry>& entry : marked.queue) entry->inCycle = true;
+}
+
 void SkeletonTracks::AdvanceTrack(Track& track, float seconds) {
   const bool wasWaiting = !track.current || track.currentHasEnded;
+  const auto runsToAnEnd = [](const std::shared_ptr<Entry>& entry) { return !entry->loop && !entry->inCycle; };
+  if ((track.current && !track.currentHasEnded && runsToAnEnd(track.current)) ||
+      std::ranges::any_of(track.queue, runsToAnEnd)) {
+    Motion::Note();
+  }
   if (track.current && seconds > 0) {
     const float from = std::exchange(track.current->time, track.current->time + seconds);
     Pass(track, from, track.current->time);

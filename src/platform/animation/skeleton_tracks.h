@@ -20,6 +20,8 @@ class SkeletonTracks {
     float time = 0;
     /// At its end, and at the end of every loop.
     Event<> onComplete;
+    /// One of a cycle of animations that repeats, which moves only as a loop does.
+    bool inCycle = false;
   };
 
   explicit SkeletonTracks(Shared<Rig> rig) : rig(std::move(rig)) {}
@@ -31,6 +33,8 @@ class SkeletonTracks {
   /// Starts `delay` seconds after the one before it has ended (a loop: its round), or from now on an empty track.
   Entry* Queue(int track, std::string_view animation, bool loop, float delay = 0);
 
+  /// Marks what plays and waits on the track as `inCycle`.
+  void MarkInCycle(int track);
   /// The skeleton keeps its pose.
   void Clear(int track) { tracks.at(track) = {}; }
   void ClearAll() { tracks = {}; }

@@ -1,6 +1,7 @@
 #include "platform/animation/tween.h"
 
 #include "platform/animation/timeline.h"
+#include "platform/core/motion.h"
 #include "platform/core/static.h"
 #include "platform/core/time.h"
 
@@ -192,7 +193,10 @@ void CompleteTweens(Ref<Object> target) {
 }
 
 void AdvanceTweens() {
-  ForEachTween([](Tween::State& tween) { Guarded(nullptr, [&] { tween.Run(kDeltaTime); }); });
+  ForEachTween([](Tween::State& tween) {
+    if (tween.IsRunning() && !tween.loops) Motion::Note();
+    Guarded(nullptr, [&] { tween.Run(kDeltaTime); });
+  });
   tweens->RemoveIf([](const auto& tween) { return tween->isPart || !tween->IsRunning(); });
 }
 

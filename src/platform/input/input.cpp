@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 
+#include "platform/core/motion.h"
 #include "platform/core/static.h"
 #include "platform/input/input_feed.h"
 #include "platform/loop.h"
@@ -167,6 +168,7 @@ bool InputFeed::IsDrained() {
 }
 
 void InputFeed::Deliver() {
+  if (!state->fed.empty() || !state->touches.empty()) Motion::Note();
   AgeTouches();
   state->keysDown.clear();
   state->keysUp.clear();

@@ -1,5 +1,6 @@
 #include "platform/scene/component.h"
 
+#include "platform/core/motion.h"
 #include "platform/core/static.h"
 #include "platform/core/time.h"
 #include "platform/scene/lifecycle.h"
@@ -79,6 +80,7 @@ void RunDelayedCalls() {
     if (!owner || call.dueFrame > Time::Frame()) continue;
     call.dueFrame += call.period;
     if (call.period == 0) call.owner = {};
+    if (call.period == 0) Motion::Note();  // a repeating call is a loop of its own
     Guarded(owner, call.call);
   }
   std::erase_if(calls, [](const DelayedCall& call) { return !call.owner; });

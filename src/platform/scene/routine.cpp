@@ -1,5 +1,6 @@
 #include "platform/scene/routine.h"
 
+#include "platform/core/motion.h"
 #include "platform/core/static.h"
 #include "platform/core/time.h"
 #include "platform/scene/component.h"
@@ -40,6 +41,7 @@ struct alignas(64) detail::Run {
   Component* host = nullptr;
   Phase phase = Phase::Frame;
   bool ended = false, executing = false, hurried = false, conditional = false;
+  bool everyTick = false;  // waits a tick at a time, as a routine that moves something does
 
   // A conditional wait has one of these.
   const Until* until = nullptr;
@@ -58,12 +60,14 @@ struct alignas(64) detail::Run {
     run.innermost = frame;
     run.phase = phase;
     run.dueFrame = Time::Frame() + frames;
+    run.everyTick = frames <= 1;
     return run;
   }
 
   static Run& SuspendOnCondition(Routine::Frame frame) {
     Run& run = Suspend(frame, Phase::Frame, 1);
     run.conditional = true;
+    run.everyTick = false;
     run.until = nullptr;
     run.realDeadline = 0;
     run.awaited = {};
@@ -259,6 +263,8 @@ void ResumeRoutines(Phase phase) {
     if (run.dueFrame > now) {
       all.hasFixedStepWaits |= phase == Phase::FixedStep;
     } else if (!run.conditional || run.ConditionHolds()) {
+      // A routine that wakes after a while starts what moves, which tells of itself; one that runs every tick moves.
+      if (run.everyTick) Motion::Note();
       run.Resume();
     }
   }

@@ -185,7 +185,9 @@ Routine KX_CharacterHelper::Idle() {
   while (!KX_Character_SkeletAnimation) co_await NextFrame();
   while (reactionId.HasIndex(currentAnim)) {
     const std::string name = reactionId[currentAnim];
-    co_await Seconds(Play(name) - kOverlap);
+    const float length = Play(name);
+    KX_Character_SkeletAnimation->Tracks().MarkInCycle(0);
+    co_await Seconds(length - kOverlap);
     InvokeSoundEvent(name);
     currentAnim = (currentAnim + 1) % reactionId.Count();
   }

@@ -153,6 +153,7 @@ Routine KX_SpineController::RunLoop(AnimationLoop loop) {
     current = loop.random ? GetRandomIndex(0, count, current) : (current + 1) % count;
     const AnimationLoop::AnimationData& entry = loop.animations[current];
     entry.loop ? PlayAnimationLoop(entry.animationName, false) : PlayAnimation(entry.animationName, false);
+    if (skeleton) skeleton->Tracks().MarkInCycle(0);
     if (count < 2) co_return;
 
     const bool hasDuration = entry.animationDuration > 0;
