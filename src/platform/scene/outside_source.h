@@ -5,15 +5,12 @@
 
 namespace platform {
 
-/// While it lives, `OverwriteFromJson` names `source` in place of the record's type: "the remote value shop_item".
+/// While it lives, `OverwriteFromJson` names `source` in place of the record's type: "The remote value hint_pack_3".
 class OutsideSource {
  public:
   explicit OutsideSource(std::string source);
   ~OutsideSource();
   OutsideSource(const OutsideSource&) = delete;
-
-  /// Empty outside any scope.
-  static const std::string& Current();
 
  private:
   std::string previous;

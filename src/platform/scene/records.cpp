@@ -100,7 +100,6 @@ Static<std::string> outsideSource;
 
 OutsideSource::OutsideSource(std::string source) : previous(std::exchange(*outsideSource, std::move(source))) {}
 OutsideSource::~OutsideSource() { outsideSource = std::move(previous); }
-const std::string& OutsideSource::Current() { return outsideSource; }
 
 std::optional<std::string> detail::ReadOutside(const TypeInfo& type, void* record, std::string_view text) {
   const std::string source = outsideSource->empty() ? type.name : *outsideSource;
