@@ -87,14 +87,8 @@ class BannerSample final : public SampleAd {
 
  private:
   void Build() {
-    view = Instantiate(Document("online/adverts/banner.json"));
-    const Ref<Node> strip = view->Find("Strip");
-    UiRect& rect = *strip->Get<UiRect>();
-    const Vec2 anchor = AnchorOf(request.position);
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.Refit();
-    rect.SetAnchoredPosition((0.5f - anchor) * rect.Size());
-    strip->Get<Button>()->onClick.Add([listener = listener] { OpenCard(false, listener); });
+    view = LocalAds::MakeBanner(request.position);
+    view->Find("Strip")->Get<Button>()->onClick.Add([listener = listener] { OpenCard(false, listener); });
     Send(listener, {.kind = Paid, .valueMicros = kBannerMicros});
   }
 
@@ -102,6 +96,16 @@ class BannerSample final : public SampleAd {
 };
 
 }  // namespace
+
+Ref<Node> LocalAds::MakeBanner(AdPosition position) {
+  const Ref<Node> view = Instantiate(Document("online/adverts/banner.json"));
+  UiRect& rect = *view->Find("Strip")->Get<UiRect>();
+  const Vec2 anchor = AnchorOf(position);
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.Refit();
+  rect.SetAnchoredPosition((0.5f - anchor) * rect.Size());
+  return view;
+}
 
 Future<List<Ads::Adapter>> LocalAds::Initialize() {
   return service.Answer([](ServiceStatus status) { return List<Adapter>{{"Samples", status == ServiceStatus::Ok}}; });

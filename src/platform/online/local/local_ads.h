@@ -2,6 +2,7 @@
 
 #include "platform/online/ads.h"
 #include "platform/online/local/local_service.h"
+#include "platform/scene/node.h"
 
 namespace platform {
 
@@ -11,6 +12,9 @@ class LocalAds final : public Ads {
  public:
   /// For play scripts that are about something else: banners and interstitials find no advert.
   static inline Static<bool> onlyRewarded;
+
+  /// The sample banner, laid out at that side of the screen; the node "Strip" in it is what shows.
+  static Ref<Node> MakeBanner(AdPosition position);
 
   Future<List<Adapter>> Initialize() override;
   std::shared_ptr<Ad> Load(const Request& request, Listener listener) override;
