@@ -3,20 +3,32 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/particle_system.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/time.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "room/input/input_manager.h"
 #include "room/interactables/background.h"
 #include "room/interactables/collectable_object.h"
 #include "room/interactables/interactable_collection.h"
 #include "room/minigame/minigame_controller.h"
+#include "room/reactions/reaction_controller.h"
+#include "room/reactions/reaction_object.h"
 #include "room/zoom/zoom_zone_click_object.h"
+#include "shell/audio/sound_manager.h"
 #include "target.h"
+#include "toolkit/behaviours/tap_behaviours.h"
+#include "toolkit/skeletal/kx_skeleton_player.h"
 
 namespace drive {
 namespace {
 
-constexpr double kAnswerSeconds = 0.8;
+using room::ReactionEvent;
+using room::ReactionType;
+
+constexpr float kAnswerSeconds = 0.8f;
+constexpr float kAfterLastEffect = 0.3f;  // for an effect that has just played to show
+constexpr float kLongestAnswer = 15;      // the most that a tap's delayed effects are waited for
 constexpr double kPanLength = 1;
 constexpr double kViewSeconds = 1.5;  // for a view to open or close
 constexpr int kDeepestView = 5;
@@ -34,84 +46,235 @@ bool TakesTaps(const Node& node) {
   return collider && collider->IsActiveAndEnabled();
 }
 
+/// The reactions that the room announces, with how long the effects that answer each still wait for their delay.
+class Announcements {
+ public:
+  Announcements() {
+    if (const auto controller = room::ReactionController::instance) {
+      listener = controller->hint.Add([this](const std::string& id, room::CompletionType type) { Heard(id, type); });
+    }
+  }
+  ~Announcements() {
+    if (const auto controller = room::ReactionController::instance) controller->hint.Remove(listener);
+  }
+  Announcements(const Announcements&) = delete;
+  Announcements& operator=(const Announcements&) = delete;
+
+  /// Whether an effect of an announced reaction has yet to play, or has only just played.
+  bool IsPending() const { return Time::Now() < busyUntil; }
+  /// The effects that answered since the last call.
+  List<std::pair<Ref<room::ReactionObject>, ReactionEvent>> TakeEffects() { return std::exchange(effects, {}); }
+
+ private:
+  void Heard(const std::string& id, room::CompletionType type) {
+    for (const auto& object : FindComponents<room::ReactionObject>(Search::IncludeInactive)) {
+      for (const ReactionEvent& effect : object->reactionEvents) {
+        if (effect.reactionId != id || effect.completionType != type) continue;
+        effects.emplace_back(object, effect);
+        busyUntil = std::max(busyUntil, Time::Now() + effect.delay + kAfterLastEffect);
+      }
+    }
+  }
+
+  ListenerId listener{};
+  float busyUntil = 0;
+  List<std::pair<Ref<room::ReactionObject>, ReactionEvent>> effects;
+};
+
+/// The nodes that a tap reached: the thing itself, what its own press behaviour calls, and every node that an effect
+/// of the reactions it set off acts on. And the sounds that those effects play.
+struct Reach {
+  List<Ref<Node>> nodes;
+  std::set<const AudioSource*> sounds;
+
+  void AddNode(Ref<Node> node) {
+    if (node && !nodes.Contains(node)) nodes.push_back(node);
+  }
+  /// What data bound to an event calls: a node or component, or the sound that it asks the sound manager for.
+  void AddTargets(const EventBase& event) {
+    for (const Binding& binding : event.Bindings()) {
+      if (const auto component = binding.target.As<Component>()) AddNode(component->node());
+      if (const auto node = binding.target.As<Node>()) AddNode(node);
+      const bool asksForSound = binding.sceneType == &TypeOf<shell::SoundManager>() && binding.operation == "PlaySound";
+      if (asksForSound && !binding.constants.empty() && binding.constants[0])
+        AddSound(*static_cast<const shell::SoundItem*>(binding.constants[0].get()));
+    }
+  }
+  void AddSound(shell::SoundItem item) {
+    if (const auto manager = shell::SoundManager::instance) {
+      if (const auto source = manager->GetSoundFromID(item)) sounds.insert(source.Get());
+    }
+  }
+  void Add(const room::ReactionObject& object, const ReactionEvent& effect) {
+    AddNode(object.node());
+    switch (effect.reactionType) {
+      case ReactionType::Toggle:
+        if (!effect.toogleSelf) AddNode(effect.objectToToggle);
+        break;
+      case ReactionType::Event:
+        AddTargets(effect.multiEvent);
+        break;
+      case ReactionType::SendMessage:
+        AddNode(FindNode(effect.scriptName));
+        break;
+      case ReactionType::SpineAnimation:
+        if (!effect.spineAnimationOnThisObject && effect.objectWithSpineAnimation)
+          AddNode(effect.objectWithSpineAnimation->node());
+        for (const auto& sound : effect.randomSpineSounds) AddSound(sound.randomSoundItem);
+        break;
+      case ReactionType::PlaySound:
+        AddSound(effect.soundItem);
+        for (const shell::SoundItem item : effect.randomSounds) AddSound(item);
+        break;
+      default:
+        break;
+    }
+  }
+  bool Holds(const Node& node) const {
+    return nodes.Any([&](const Ref<Node>& reached) { return reached && node.IsWithin(*reached); });
+  }
+};
+
 /// How often each animator in the room entered a state, each particle system threw, and each sound that can be heard
 /// started, over some time.
 struct Stir {
   std::map<const Component*, int64_t> moved, heard;
 };
 
-Stir Watch(Session& session, double seconds, const std::function<void()>& action) {
+/// Counts what stirs from now until `done` holds, checking after each tick.
+class Watcher {
+ public:
+  Watcher() {
+    for (const auto& animator : FindComponents<Animator>()) entries[animator.Get()] = animator->Entries();
+    for (const auto& system : FindComponents<ParticleSystem>()) particles[system.Get()] = system->ParticleCount();
+    for (const auto& source : FindComponents<AudioSource>(Search::IncludeInactive))
+      plays[source.Get()] = source->Plays();
+  }
+
+  Stir Until(Session& session, const std::function<bool()>& done) {
+    Stir stir;
+    while (!done()) {
+      session.Tick();
+      for (const auto& animator : FindComponents<Animator>()) {
+        if (IsInRoom(animator->node())) stir.moved[animator.Get()] = animator->Entries() - entries[animator.Get()];
+      }
+      for (const auto& system : FindComponents<ParticleSystem>()) {
+        const auto before = particles.find(system.Get());
+        const int had = before == particles.end() ? 0 : before->second;
+        if (IsInRoom(system->node()) && system->ParticleCount() > had) stir.moved[system.Get()] = 1;
+      }
+      for (const auto& source : FindComponents<AudioSource>()) {
+        if (source->Plays() > plays[source.Get()] && source->IsPlaying() && source->Loudness() > 0) {
+          stir.heard[source.Get()] = source->Plays() - plays[source.Get()];
+        }
+      }
+    }
+    return stir;
+  }
+
+ private:
   std::map<const Animator*, int64_t> entries;
   std::map<const AudioSource*, int64_t> plays;
   std::map<const ParticleSystem*, int> particles;
-  for (const auto& animator : FindComponents<Animator>()) entries[animator.Get()] = animator->Entries();
-  for (const auto& system : FindComponents<ParticleSystem>()) particles[system.Get()] = system->ParticleCount();
-  for (const auto& source : FindComponents<AudioSource>(Search::IncludeInactive)) plays[source.Get()] = source->Plays();
-  action();
-  Stir stir;
-  const auto look = [&] {
-    for (const auto& animator : FindComponents<Animator>()) {
-      if (IsInRoom(animator->node())) stir.moved[animator.Get()] = animator->Entries() - entries[animator.Get()];
-    }
-    for (const auto& system : FindComponents<ParticleSystem>()) {
-      const auto before = particles.find(system.Get());
-      const int had = before == particles.end() ? 0 : before->second;
-      if (IsInRoom(system->node()) && system->ParticleCount() > had) stir.moved[system.Get()] = 1;
-    }
-    for (const auto& source : FindComponents<AudioSource>()) {
-      if (source->Plays() > plays[source.Get()] && source->IsPlaying() && source->Loudness() > 0) {
-        stir.heard[source.Get()] = source->Plays() - plays[source.Get()];
-      }
-    }
-  };
-  for (int64_t tick = 0; tick < TicksFor(static_cast<float>(seconds)); ++tick) {
-    session.Tick();
-    look();
-  }
-  return stir;
-}
+};
 
-/// Whether something stirred more often than it does by itself.
-bool AnyMoreIn(const std::map<const Component*, int64_t>& seen, const std::map<const Component*, int64_t>& noise) {
+/// Whether something that the tap reached stirred more often than it does by itself.
+bool AnyMoreIn(const std::map<const Component*, int64_t>& seen, const std::map<const Component*, int64_t>& noise,
+               const std::function<bool(const Component&)>& reached) {
   return std::ranges::any_of(seen, [&](const auto& each) {
     const auto alone = noise.find(each.first);
-    return each.second > (alone == noise.end() ? 0 : alone->second);
+    return each.second > (alone == noise.end() ? 0 : alone->second) && reached(*each.first);
   });
 }
 
-/// Taps each thing on the screen that has not been tried yet. What moves or sounds anyway, as an idle loop does,
-/// proves nothing. Then it opens each view that is shown, tries what lies in it, and closes it again; a puzzle's board
-/// answers by its own rules.
-void TryWhatIsShown(Session& session, std::set<std::string>& tried, List<std::string>& silent, int depth = 0) {
-  for (const auto& collection : FindComponents<room::InteractableCollection>()) {
-    Node& node = collection->node();
-    if (tried.contains(node.Path()) || !TakesTaps(node)) continue;
-    const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
-    if (!aim.point) continue;
-    tried.insert(node.Path());
-    if (session.options.verbose) session.Print("tapping " + node.Path());
-    const Stir noise = Watch(session, kAnswerSeconds, [] {});
-    const Stir answer = Watch(session, kAnswerSeconds, [&] { Tap(session, *aim.point); });
-    const bool moves = AnyMoreIn(answer.moved, noise.moved), sounds = AnyMoreIn(answer.heard, noise.heard);
-    if (!moves || !sounds) {
-      silent.push_back(fmt::format("{} answers a tap with {}", collection->interactableName,
-                                   moves    ? "no sound"
-                                   : sounds ? "no motion"
-                                            : "nothing"));
+struct Survey {
+  std::set<std::string> tried;
+  std::map<std::string, std::string> missed;  // by path: the thing, and what stood in its way the last time
+  List<std::string> silent;
+};
+
+/// Until no effect waits for its delay and the room hears touches again.
+void AwaitQuiet(Session& session, const Announcements& announced) {
+  session.WaitUntil(kLongestAnswer, [&] {
+    const bool open = !room::InputManager::instance || room::InputManager::instance->isBlockerActive();
+    return Finding{!announced.IsPending() && open, "a delayed effect is still pending, or input stays blocked"};
+  });
+}
+
+/// Taps one thing once the room is quiet, and follows its answer to the last of its delayed effects.
+void TryThing(Session& session, Announcements& announced, room::InteractableCollection& thing, Vec2 point,
+              Survey& survey) {
+  Node& node = thing.node();
+  survey.tried.insert(node.Path());
+  survey.missed.erase(node.Path());
+  if (session.options.verbose) session.Print("tapping " + node.Path());
+  announced.TakeEffects();
+
+  float until = Time::Now() + kAnswerSeconds;
+  const Stir noise = Watcher().Until(session, [&] { return Time::Now() >= until; });
+  announced.TakeEffects();  // what goes on by itself, as a clock that strikes
+
+  Watcher watcher;
+  Tap(session, point);
+  until = Time::Now() + kAnswerSeconds;
+  const float latest = Time::Now() + kLongestAnswer;
+  const Stir answer =
+      watcher.Until(session, [&] { return Time::Now() >= latest || (Time::Now() >= until && !announced.IsPending()); });
+
+  Reach reach;
+  reach.AddNode(node);
+  for (const auto& press : node.GetAllInChildren<toolkit::KX_OnClickAction>()) reach.AddTargets(press->eventToInvoke);
+  for (const auto& [object, effect] : announced.TakeEffects()) {
+    if (object) reach.Add(*object, effect);
+  }
+  const bool moves =
+      AnyMoreIn(answer.moved, noise.moved, [&](const Component& part) { return reach.Holds(part.node()); });
+  const bool sounds = AnyMoreIn(answer.heard, noise.heard, [&](const Component& part) {
+    return reach.sounds.contains(static_cast<const AudioSource*>(&part)) || reach.Holds(part.node());
+  });
+  if (!moves || !sounds) {
+    survey.silent.push_back(fmt::format("{} answers a tap with {}", thing.interactableName,
+                                        moves    ? "no sound"
+                                        : sounds ? "no motion"
+                                                 : "nothing"));
+  }
+}
+
+/// Taps each thing on the screen that has not been tried yet, over again while a tap makes another one reachable.
+/// What moves or sounds anyway, as an idle loop does, proves nothing. Then it opens each view that is shown, tries what
+/// lies in it, and closes it again; a puzzle's board answers by its own rules.
+void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, int depth = 0) {
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& collection : FindComponents<room::InteractableCollection>()) {
+      if (!collection) continue;
+      Node& node = collection->node();
+      if (survey.tried.contains(node.Path()) || !TakesTaps(node)) continue;
+      AwaitQuiet(session, announced);
+      if (!TakesTaps(node)) continue;
+      const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
+      if (!aim.point) {
+        survey.missed[node.Path()] = collection->interactableName + ": " + aim.obstacle;
+        continue;
+      }
+      TryThing(session, announced, *collection, *aim.point, survey);
+      more = true;
     }
   }
   if (depth >= kDeepestView) return;
   for (const auto& view : FindComponents<room::ZoomZoneClickObject>()) {
+    if (!view) continue;
     Node& node = view->node();
     const auto collider = node.Get<Collider>();
-    if (tried.contains(node.Path()) || !IsInRoom(node) || !collider || !collider->IsActiveAndEnabled()) continue;
+    if (survey.tried.contains(node.Path()) || !IsInRoom(node) || !collider || !collider->IsActiveAndEnabled()) continue;
     const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
     if (!aim.point) continue;
-    tried.insert(node.Path());
+    survey.tried.insert(node.Path());
+    AwaitQuiet(session, announced);
     Tap(session, *aim.point);
     session.Wait(kViewSeconds);
     const auto puzzles = room::MinigameController::instance;
-    if (!puzzles || !puzzles->IsMiniGameOpened()) TryWhatIsShown(session, tried, silent, depth + 1);
+    if (!puzzles || !puzzles->IsMiniGameOpened()) TryWhatIsShown(session, announced, survey, depth + 1);
     if (const auto close = Target("CloseZoomZone").Find(Target::Need::Touchable); close.point)
       Tap(session, *close.point);
     session.Wait(kViewSeconds);
@@ -121,19 +284,22 @@ void TryWhatIsShown(Session& session, std::set<std::string>& tried, List<std::st
 }  // namespace
 
 COMMAND("check-answers", "",
-        "taps every thing of the room and of its views, panning to both sides: each must move and sound") {
+        "taps every thing of the room and of its views, panning to both sides: each must move and sound by its own "
+        "tap, and none may be out of reach") {
   session.EnsureRunning();
-  std::set<std::string> tried;
-  List<std::string> silent;
-  TryWhatIsShown(session, tried, silent);
+  Announcements announced;
+  Survey survey;
+  TryWhatIsShown(session, announced, survey);
   // The second pan to the left goes beyond the start, to the other side.
   for (const char* way : {"right", "left", "left"}) {
     session.Run(fmt::format("swipe 0.5,0.85 {} {}", way, kPanLength));
     session.Wait(kAnswerSeconds);
-    TryWhatIsShown(session, tried, silent);
+    TryWhatIsShown(session, announced, survey);
   }
-  if (tried.empty()) Fail("the room has no thing to tap");
-  if (!silent.empty()) Fail("{}", Join(silent, "\n  "));
+  List<std::string> wrong = survey.silent;
+  for (const auto& [path, why] : survey.missed) wrong.push_back("never tried " + why);
+  if (survey.tried.empty() && wrong.empty()) Fail("the room has no thing to tap");
+  if (!wrong.empty()) Fail("{}", Join(wrong, "\n  "));
 }
 
 }  // namespace drive
