@@ -55,6 +55,10 @@ void Session::Play(const fs::path& file) {
     }
   }
   Quit();
+  for (const ExpectedFault& expected : expectedFaults) {
+    if (!expected.came)
+      Fail("{}: {} expected a fault naming \"{}\", which never came", file.string(), expected.cause, expected.text);
+  }
 }
 
 void Session::Include(const fs::path& name) {
@@ -88,6 +92,7 @@ void Session::Run(std::string_view line) {
 
 void Session::Launch(const std::optional<std::string>& scene) {
   Quit();
+  std::erase_if(expectedFaults, [](const ExpectedFault& expected) { return expected.came; });
   app::Launch::Settings settings{
       .dataDirectory = options.dataDirectory, .seed = options.seed + launches++, .screenSize = options.size};
   settings.remoteConfig = options.remoteConfig;
@@ -163,7 +168,11 @@ void Session::Print(std::string_view text) { output += fmt::format("{}\n", text)
 void Session::FailOnFaults() {
   std::vector<std::string> faults = TakeFaults();
   std::erase_if(faults, [&](const std::string& fault) {
-    return std::ranges::any_of(expectedFaults, [&](const std::string& expected) { return Contains(fault, expected); });
+    bool excused = false;
+    for (ExpectedFault& expected : expectedFaults) {
+      if (Contains(fault, expected.text)) excused = expected.came = true;
+    }
+    return excused;
   });
   if (!faults.empty()) Fail("fault: {}", Join(faults, "\n  fault: "));
 }

@@ -72,8 +72,13 @@ class Session {
   std::function<std::string()> afterEachLine;
   /// What the script has printed, shown in one piece when it ends.
   std::string output;
-  /// A fault that names one of these is what the script asked for, such as reading a file that it damaged.
-  std::vector<std::string> expectedFaults;
+  /// A fault that contains `text` is what the script asked for, such as reading a file that it damaged. It must come
+  /// before the script ends; once it has, it is excused until the next launch, which must be asked for again.
+  struct ExpectedFault {
+    std::string text, cause;  // the command that asked for it
+    bool came = false;
+  };
+  std::vector<ExpectedFault> expectedFaults;
 
  private:
   void FailOnFaults();

@@ -110,10 +110,13 @@ struct DamagedCopy {
 
 DamagedCopy damagedCopy;
 
-COMMAND("damage-file", "PATH", "from the next launch on, the packed file at that path below content/ holds garbage") {
+COMMAND("damage-file", "PATH",
+        "from the next launch on, the packed file at that path below content/ holds garbage; the script fails unless "
+        "the game then reads it, and it is excused only until the next launch") {
   const std::string path = args.Word();
   damagedCopy.Damage(path);
-  session.expectedFaults.push_back(path + ":");  // the game reads it as a fault of its content, which it is
+  // The game reads it as a fault of its content, which it is.
+  session.expectedFaults.push_back({.text = path + ":", .cause = "damage-file " + path});
 }
 
 COMMAND("check-content", "", "what --check does") {
