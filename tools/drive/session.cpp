@@ -120,8 +120,11 @@ void Session::EnsureRunning() {
   const std::string opening = files.empty() ? "launch" : OpeningLine(files.front());
   Args args(opening);
   if (args.Take("puzzle")) RunAtEnd(fmt::format("check-board {} \"{}\"", args.Word(), files.front().string()));
-  if (args.Take("level")) RunAtEnd("check-room " + args.Word());
+  const bool isRoom = args.Take("level");
+  if (isRoom) RunAtEnd("check-room " + args.Word());
   Run(opening);
+  // What the solution pans to and brings out must be clear of the HUD as well.
+  if (isRoom) Run("check-hud-clear");
 }
 
 void Session::Tick(int count) {

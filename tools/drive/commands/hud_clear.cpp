@@ -1,7 +1,8 @@
-// Whether what a player needs in a room lies clear of the HUD when the room begins.
+// Whether what a player needs in a room lies clear of the HUD and of the banner advert, whenever only the room shows.
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_renderer.h"
+#include "platform/online/local/local_ads.h"
 #include "platform/physics/collider.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
@@ -14,6 +15,9 @@
 #include "room/reactions/reaction_object.h"
 #include "room/rules/task_collection.h"
 #include "room/zoom/zoom_zone_click_object.h"
+#include "room/zoom/zoom_zone_controller.h"
+#include "services/ads/ads_manager.h"
+#include "shell/dialogs/ui_manager.h"
 #include "shell/screens/gameplay_screen.h"
 #include "target.h"
 
@@ -21,8 +25,14 @@ namespace drive {
 namespace {
 
 constexpr std::string_view kRoomLabel = "/InteractableAssets/";
+constexpr std::string_view kBannerName = "banner advert";
 constexpr float kMostCovered = 0.04f;    // of a thing's box on the screen; a box is larger than its picture
 constexpr float kLargestWidget = 0.25f;  // of the screen: a larger one is a panel, not a button
+constexpr int kLookEveryTicks = 6;
+constexpr int kRestingTicks = 12;     // for a pan or a thing that has just shown to come to rest
+constexpr float kMovingUnits = 0.2f;  // that a thing's box moves between two scans while it is on its way
+constexpr float kStill = 1e-4f;       // world units that a camera at rest may still drift in a tick
+constexpr double kLongestWait = 10;   // for the room to show alone, as after its intro
 
 Rect ScreenRect(const Camera& camera, Rect world) {
   const Vec2 a(camera.WorldToScreen(Vec3(world.min, 0))), b(camera.WorldToScreen(Vec3(world.max, 0)));
@@ -33,22 +43,50 @@ float Area(Rect rect) { return std::max(0.f, rect.Width()) * std::max(0.f, rect.
 
 Rect Intersection(Rect a, Rect b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
+std::optional<Rect> ShownRect(Node& node) {
+  const auto rect = node.Get<UiRect>();
+  const auto canvas = node.GetInParents<Canvas>();
+  if (!rect || !canvas || !canvas->ViewCamera()) return std::nullopt;
+  return ScreenRect(*canvas->ViewCamera(), rect->WorldRect());
+}
+
+using Widgets = List<std::pair<std::string, Rect>>;
+
 /// The HUD's buttons and badges as they stand on the screen.
-List<std::pair<std::string, Rect>> HudWidgets() {
-  List<std::pair<std::string, Rect>> widgets;
+Widgets HudWidgets() {
+  Widgets widgets;
   const auto hud = shell::GameplayScreen::instance;
   if (!hud) return widgets;
   const float screen = Area({Vec2(0), Screen::Size()});
   hud->node().Walk(Search::ActiveOnly, [&](Node& node) {
     const auto image = node.Get<Image>();
-    const auto rect = node.Get<UiRect>();
-    const auto canvas = node.GetInParents<Canvas>();
-    if (!image || !image->IsActiveAndEnabled() || image->color.a <= 0 || !rect || !canvas || !canvas->ViewCamera())
-      return;
-    const Rect shown = ScreenRect(*canvas->ViewCamera(), rect->WorldRect());
-    if (Area(shown) < screen * kLargestWidget) widgets.emplace_back(node.name, shown);
+    if (!image || !image->IsActiveAndEnabled() || image->color.a <= 0) return;
+    if (const auto shown = ShownRect(node); shown && Area(*shown) < screen * kLargestWidget)
+      widgets.emplace_back(node.name, *shown);
   });
   return widgets;
+}
+
+/// Where the banner advert stands while only the room shows, on the side that the game asks for. The tutorial and a
+/// bought removal keep it away, but a room is played without either too. Laid out and gone within this tick, it is
+/// neither drawn nor touched.
+Rect BannerArea() {
+  AdPosition side = AdPosition::Top;
+  if (const auto ads = services::AdsManager::instance) {
+    for (const auto& placement : ads->adPlacements) {
+      if (placement->location == services::AdsManager::Location::GameScreen && placement->IsBanner() &&
+          !placement->adUnitIds.empty()) {
+        side = placement->adUnitIds[0]->bannerPosition;
+        break;
+      }
+    }
+  }
+  const Ref<Node> banner = LocalAds::MakeBanner(side);
+  const std::optional<Rect> shown = ShownRect(*banner->Find("Strip"));
+  banner->SetActive(false);
+  Destroy(banner);
+  if (!shown) Fail("the banner advert has no place on the screen");
+  return *shown;
 }
 
 /// Where a thing is, or will be once it shows: its collider, or else its picture.
@@ -94,40 +132,142 @@ List<Ref<Node>> NeededThings() {
   return found;
 }
 
-}  // namespace
+bool OnlyTheRoomShows() {
+  const auto dialogs = shell::UIManager::instance;
+  const auto views = room::ZoomZoneController::instance;
+  return dialogs && dialogs->IsGameplayOnlyActive() && views && !views->isSomethingOpened() && !views->isMoving();
+}
 
-COMMAND("check-hud-clear", "",
-        "nothing that the room's rules or reactions use lies under the HUD at the room's start") {
-  session.EnsureRunning();
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera) Fail("there is no camera");
-  const auto widgets = HudWidgets();
-  if (widgets.empty()) Fail("the HUD is not up");
-  if (session.options.verbose) {
-    for (const auto& [name, widget] : widgets) {
-      session.Print(
-          fmt::format("HUD {} at {},{} to {},{}", name, widget.min.x, widget.min.y, widget.max.x, widget.max.y));
-    }
+/// Once on, it looks while the script plays: when a pan has come to rest, when a needed thing or a HUD button first
+/// shows, and again after every launch. A needed thing that has not shown yet is judged by where it will show.
+struct Watch {
+  bool on = false;
+  const room::SingleLevel* level = nullptr;  // whose things these are
+  List<Ref<Node>> things;
+  std::set<const Node*> shown;        // the things that have come out
+  std::map<const Node*, Rect> boxes;  // where each was a few ticks ago
+  std::set<std::string> widgetsSeen, reported;
+  std::optional<Vec3> camera;
+  int64_t ticks = 0, dueTick = -1;
+  bool firstLook = true;
+  std::string reason;  // for the next look
+
+  void Forget() { *this = Watch{.on = on}; }
+
+  void LookSoon(std::string why) {
+    if (dueTick < 0) reason = std::move(why);
+    dueTick = ticks + kRestingTicks;
   }
-  List<std::string> hidden;
-  for (const Ref<Node>& thing : NeededThings()) {
-    const auto box = WorldBox(*thing);
-    if (!box) continue;
-    const Rect shown = ScreenRect(*camera, *box);
-    const float area = Area(shown);
+
+  /// What lies under the HUD or the banner now, each told once.
+  List<std::string> Look(Session& session) {
+    const Ref<Camera> view = Camera::Main();
+    if (!view) Fail("there is no camera");
+    Widgets widgets = HudWidgets();
+    if (widgets.empty()) Fail("the HUD is not up");
+    for (const auto& [name, widget] : widgets) widgetsSeen.insert(name);
+    widgets.emplace_back(kBannerName, BannerArea());
     if (session.options.verbose) {
-      session.Print(
-          fmt::format("{} at {},{} to {},{}", thing->name, shown.min.x, shown.min.y, shown.max.x, shown.max.y));
+      for (const auto& [name, widget] : widgets) {
+        session.Print(
+            fmt::format("HUD {} at {},{} to {},{}", name, widget.min.x, widget.min.y, widget.max.x, widget.max.y));
+      }
     }
-    if (area <= 0) continue;
-    for (const auto& [name, widget] : widgets) {
-      if (const float covered = Area(Intersection(shown, widget)) / area; covered > kMostCovered) {
-        hidden.push_back(fmt::format("{} is {:.1f}% under the HUD's {}", thing->name, covered * 100, name));
+    List<std::string> hidden;
+    for (const Ref<Node>& thing : things) {
+      // A thing is judged by where it shows: one that is gone again, or not out yet, at the room's start only.
+      if (!thing || (!thing->IsActive() && !firstLook)) continue;
+      const auto box = WorldBox(*thing);
+      if (!box) {
+        hidden.push_back(fmt::format("{} has neither a collider nor a picture to be found by", thing->Path()));
+        continue;
+      }
+      const Rect onScreen = ScreenRect(*view, *box);
+      const float area = Area(onScreen);
+      if (session.options.verbose) {
+        session.Print(fmt::format("{} at {},{} to {},{}", thing->name, onScreen.min.x, onScreen.min.y, onScreen.max.x,
+                                  onScreen.max.y));
+      }
+      if (area <= 0) {
+        shown.erase(thing.Get());  // still growing into its place: it is looked at again
+        continue;
+      }
+      // One on its way, as into the bar, or swelling as it is picked up, is judged where it comes to rest.
+      if (const auto earlier = boxes.find(thing.Get());
+          earlier != boxes.end() && (Distance(earlier->second.Center(), box->Center()) > kMovingUnits ||
+                                     Distance(earlier->second.Size(), box->Size()) > kMovingUnits))
+        continue;
+      for (const auto& [name, widget] : widgets) {
+        const float covered = Area(Intersection(onScreen, widget)) / area;
+        if (covered <= kMostCovered) continue;
+        const std::string under = name == kBannerName ? std::string(kBannerName) : "HUD's " + name;
+        if (reported.insert(thing->Path() + "|" + name).second)
+          hidden.push_back(fmt::format("{} is {:.1f}% under the {}", thing->name, covered * 100, under));
         break;
       }
     }
+    firstLook = false;
+    return hidden;
   }
-  if (!hidden.empty()) Fail("at {}x{}:\n  {}", Screen::Size().x, Screen::Size().y, Join(hidden, "\n  "));
+
+  void AfterTick(Session& session) {
+    ++ticks;
+    const auto loader = room::LevelManager::instance;
+    const room::SingleLevel* playing = loader ? loader->singleLevel.Get() : nullptr;
+    if (playing != level) {
+      Forget();
+      level = playing;
+      if (level) LookSoon("at the room's start");
+    }
+    if (!level || !OnlyTheRoomShows()) return;
+    if (const Ref<Camera> view = Camera::Main()) {
+      const Vec3 now = view->node().Position();
+      if (camera && Distance(*camera, now) > kStill) LookSoon("after a pan");
+      camera = now;
+    }
+    if (dueTick >= 0 && ticks >= dueTick) {
+      dueTick = -1;
+      if (things.empty()) things = NeededThings();
+      if (const List<std::string> hidden = Look(session); !hidden.empty())
+        Fail("at {}x{}, {}:\n  {}", Screen::Size().x, Screen::Size().y, reason, Join(hidden, "\n  "));
+    }
+    // After the look, so that it compares each box with one from an earlier tick.
+    if (ticks % kLookEveryTicks == 0) {
+      if (things.empty()) things = NeededThings();
+      for (const Ref<Node>& thing : things) {
+        if (!thing || !thing->IsActive()) continue;
+        if (const auto box = WorldBox(*thing)) boxes[thing.Get()] = *box;
+        if (shown.insert(thing.Get()).second && !firstLook) LookSoon("as " + thing->name + " came out");
+      }
+      for (const auto& [name, widget] : HudWidgets()) {
+        if (!widgetsSeen.contains(name) && !firstLook) LookSoon("as the HUD's " + name + " came up");
+      }
+    }
+  }
+};
+
+Watch watch;
+
+}  // namespace
+
+AT_LAUNCH() { watch.Forget(); }
+
+AFTER_TICK() {
+  if (watch.on) watch.AfterTick(session);
+}
+
+COMMAND("check-hud-clear", "[off]",
+        "from now on, nothing that the room's rules or reactions use lies under the HUD or the banner advert: looks "
+        "at once, after every pan, when such a thing or a HUD button first shows, and in each room that is started") {
+  if (args.Take("off")) {
+    watch.on = false;
+    return;
+  }
+  session.EnsureRunning();
+  watch.on = true;
+  watch.firstLook = true;
+  watch.LookSoon("as asked");
+  session.WaitUntil(kLongestWait, [] { return Finding{watch.dueTick < 0, "the room does not show alone"}; });
 }
 
 }  // namespace drive

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::string_view kLevelPrefix = "Location_";
 constexpr size_t kWinDialogSteps = 2;
-constexpr double kSettleSeconds = 0.3;
 
 /// A step is recorded only after the one before it, so these being there proves their order too.
 void ExpectFunnel(const std::string& level) {
@@ -26,20 +25,24 @@ void ExpectFunnel(const std::string& level) {
 
 COMMAND("check-room", "NAME",
         "ends a room's solve.play: it is finished, hints alone finish it too, along its funnel; its things answer and "
-        "start clear of the HUD") {
+        "lie clear of the HUD and the banner") {
   const std::string level = args.Word();
   session.Run("wait reaction \"Finish level\"");
   ExpectFunnel(level);
+  // Its sweep to both ends of the room is no player's way through it.
+  session.Run("check-hud-clear off");
   session.Run("level " + level);
   session.Run("check-answers");
-  // The HUD at the room's start, on a common screen, on a wide one and on a tablet's.
-  session.Run("level " + level);
+  // The HUD and the banner at the room's start, on a common screen, on a wide one and on a tablet's. The solution was
+  // watched on its way, after each pan and as things came out.
   const glm::ivec2 size = session.options.size;
+  session.Run("level " + level);
   for (const glm::ivec2& screen : {glm::ivec2(1280, 720), glm::ivec2(2688, 1242), glm::ivec2(2048, 1536)}) {
     session.Run(fmt::format("size {} {}", screen.x, screen.y));
-    session.Wait(kSettleSeconds);
     session.Run("check-hud-clear");
   }
+  // Hints alone, where the hint's own framing of the room decides what is seen.
+  session.Run("check-hud-clear off");
   session.Run(fmt::format("size {} {}", size.x, size.y));
   session.Run("level " + level);
   session.Run("follow-hints");
