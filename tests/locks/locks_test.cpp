@@ -1,11 +1,14 @@
+#include "guidance/hints/hint_manager.h"
 #include "locks/keypad/keypad_drums.h"
 #include "locks/keypad/keypad_lock.h"
 #include "locks/keypad/keypad_rows.h"
 #include "locks/keypad/keypad_wheel.h"
 #include "locks/password/password_lock.h"
 #include "locks/row_names.h"
+#include "meta/economy/economy_manager.h"
 #include "room/minigame/minigame_controller.h"
 #include "room/minigame/minigame_object.h"
+#include "room/reactions/completion_type.h"
 #include "room/touch_test.h"
 
 namespace locks {
@@ -136,6 +139,38 @@ TEST_F(LockTest, TheDrumsOfTheStillKeypadMoveOnlyByABindingAndASkipWinsThem) {
   Hub().MiniGameSkipped("");
   EXPECT_EQ(wins, 1);
   EXPECT_TRUE(lock->Get<Location_02_03_KeypadScene>()->GetIsFinished());
+}
+
+TEST_F(LockTest, OneSkipFromTheHelpTrayOpensBothLocksOfAPlateAndIsPaidOnce) {
+  Build(R"({"children": [{"EconomyManager": {}}, {"HintManager": {}}]})");
+  RunTicks();
+  meta::UserInventory& wallet = *meta::EconomyManager::instance->inventory;
+  wallet.skipsBalance = 1;
+  const auto plate = [](std::string_view name, std::string_view row, std::string_view wheel, int id) {
+    return fmt::format(
+        R"({{"name": "{0}", "at": [{4}, 0], "{1}": {{"numbers": ["Wheel"], "reactionId": ["tick"]}}, "children": [
+          {{"name": "Next", "at": [0, 1]}}, {{"name": "Rest"}},
+          {{"name": "Wheel", "BoxCollider": {{}}, "children": {3}, "{2}": {{"ID": {5}, "finishIndex": 3,
+            "numbers": ["0", "1", "2", "3"], "startPos": "Next", "endPos": "Rest", "hidePos": "Next"}}}}]}})",
+        name, row, wheel, kDigits, id * 4 - 2, id);
+  };
+  Open(fmt::format(R"("MinigameObject": {{"keypadSlots": ["First/Wheel", "Second/Wheel"]}}, "children": [{}, {}])",
+                   plate("First", "Location_44_03_Keypad", "Location_44_03_KeypadNumbers", 0),
+                   plate("Second", "Location_44_03_KeypadSecond", "Location_44_03_KeypadNumbers_Second", 1)));
+  RunSeconds(0.5f);
+  ASSERT_EQ(wins, 0);
+
+  // Each lock reports its own win, so both are open.
+  guidance::HintManager::instance->SkipMiniGameClicked();
+  RunSeconds(0.5f);
+  EXPECT_EQ(wins, 2);
+  EXPECT_EQ(wallet.skipsBalance, 0);
+  EXPECT_EQ(std::ranges::count(reactions, std::string(kMiniGameSkipped)), 1);
+  wallet.skipsBalance = 1;
+  guidance::HintManager::instance->SkipMiniGameClicked();  // a second press of the button, while the lock closes
+  RunSeconds(0.5f);
+  EXPECT_EQ(wins, 2);
+  EXPECT_EQ(wallet.skipsBalance, 1);
 }
 
 class PasswordTest : public LockTest {
