@@ -26,12 +26,6 @@ COMMAND("skip", "puzzle|level", "skips it from the help tray") {
   UseTray(session, {args.Choice<std::string>({{"puzzle", "SkipPuzzle"}, {"level", "SkipLevel"}})});
 }
 
-// A lock's tray offers hints and no skip, so a skip of it comes only as the skip button's own call would make it.
-COMMAND("skip-open-puzzle", "", "skips the open puzzle and pays for it, as the tray's skip button does") {
-  guidance::HintManager::instance->SkipMiniGameClicked();
-  session.Wait(0.1);
-}
-
 COMMAND("follow-hints", "[REACTION]",
         "asks for hints, does what the hand shows and skips puzzles, until that reaction or the room's end; "
         "an empty wallet is refilled") {
