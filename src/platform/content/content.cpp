@@ -101,6 +101,12 @@ Future<Ref<Node>> Content::Instantiate(const ContentLocation& location, Ref<Node
 
 void Content::Release(Ref<Node> instance) { Destroy(instance); }
 
+void Content::LetGoOfTrees(const List<ContentLocation>& locations) {
+  for (const ContentLocation& location : locations) {
+    if (location.kind == ContentLocation::Kind::Node) ForgetDocument(Split(location.key, '#').front());
+  }
+}
+
 std::optional<std::string> Content::Text(std::string_view path) {
   const std::filesystem::path file = Bundles::FileOf(path);
   if (!std::filesystem::is_regular_file(file)) return std::nullopt;

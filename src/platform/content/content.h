@@ -35,6 +35,8 @@ class Content {
   static Future<Ref<Node>> Instantiate(const ContentLocation& location, Ref<Node> parent = {});
   /// Destroys an instance at the end of the tick. Its pictures go with their last user.
   static void Release(Ref<Node> instance);
+  /// Lets go of the packed trees of these once their instances are built; they are read again if built again.
+  static void LetGoOfTrees(const List<ContentLocation>& locations);
 
   /// A built-in text file, by its path below content/; nothing when there is none.
   static std::optional<std::string> Text(std::string_view path);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <future>
+#include <set>
 #include <sstream>
 
 #include "platform/content/bundles.h"
@@ -12,6 +13,7 @@ namespace {
 
 Static<std::map<std::string, Json, std::less<>>> documents;
 Static<std::map<std::string, std::future<Json>, std::less<>>> readingAhead;
+Static<std::set<std::string, std::less<>>> provided;
 
 std::filesystem::path& Directory() {
   static auto directory = [] {
@@ -62,8 +64,14 @@ void ReadAhead(std::string_view path) {
   readingAhead->emplace(path, std::async(std::launch::async, std::move(read)));
 }
 
+void ForgetDocument(std::string_view path) {
+  if (provided->contains(path)) return;
+  if (const auto known = documents->find(path); known != documents->end()) documents->erase(known);
+}
+
 void ProvideDocument(std::string path, Json document) {
   readingAhead->erase(path);
+  provided->insert(path);
   (*documents)[std::move(path)] = std::move(document);
 }
 

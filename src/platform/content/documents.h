@@ -10,8 +10,11 @@ void SetContentDirectory(std::filesystem::path directory);
 const std::filesystem::path& ContentDirectory();
 
 bool HasDocument(std::string_view path);
-/// Read once and kept until the app ends. Throws a `ContentError` when it is missing or malformed.
+/// Read once and kept until the app ends or it is let go. Throws a `ContentError` when it is missing or malformed.
 const Json& Document(std::string_view path);
+/// Lets go of a document read from a file, which is read again if it is wanted again; what refers into it is then
+/// invalid. Those supplied from memory stay.
+void ForgetDocument(std::string_view path);
 /// Starts reading a document that will soon be wanted, off the main thread. `Document` waits for it if it is not in
 /// yet, and reports a fault in it as it would have.
 void ReadAhead(std::string_view path);

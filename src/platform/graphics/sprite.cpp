@@ -48,6 +48,7 @@ std::shared_ptr<const Atlas> FindAtlas(const std::string& picture) {
   std::shared_ptr<const Atlas> atlas = (*atlases)[picture].lock();
   if (const std::string index = picture + ".json"; !atlas && HasDocument(index)) {
     (*atlases)[picture] = atlas = std::make_shared<Atlas>(ReadAtlas(picture, index));
+    ForgetDocument(index);  // the atlas holds all of it, and lives only as long as its sprites
   }
   return atlas;
 }

@@ -150,6 +150,8 @@ Routine LevelManager::FillHolder(List<std::string> labels, Ref<Node> holder) {
     if (!Content::IsFailing() && !Bundles::IsMissing(location.bundle)) damagedInPass = true;
     if (Bundles::CameDamaged(location.bundle)) damagedDownloadInPass = true;
   }
+  // Read again when the room is loaded again; kept, every room visited would stay in memory.
+  if (locations) Content::LetGoOfTrees(*locations);
   if (panel) panel->SetLoader(holdersLoaded, holders.Count());
   ++holdersLoaded;
 }

@@ -50,5 +50,18 @@ TEST_F(DocumentsTest, ADocumentSuppliedFromMemoryOvertakesOneBeingRead) {
   EXPECT_EQ(Document("door.json")["name"].AsString(), "Gate");
 }
 
+// A room's documents are let go when it is left and read again when it comes back; those from memory have no file.
+TEST_F(DocumentsTest, ADocumentLetGoIsReadAgainButOneFromMemoryStays) {
+  EXPECT_EQ(Document("door.json")["name"].AsString(), "Door");
+  content.Put("door.json", R"({"name": "Hatch"})");
+  EXPECT_EQ(Document("door.json")["name"].AsString(), "Door");
+  ForgetDocument("door.json");
+  EXPECT_EQ(Document("door.json")["name"].AsString(), "Hatch");
+
+  ProvideDocument("gate.json", Json::Object{{"name", "Gate"}});
+  ForgetDocument("gate.json");
+  EXPECT_EQ(Document("gate.json")["name"].AsString(), "Gate");
+}
+
 }  // namespace
 }  // namespace platform

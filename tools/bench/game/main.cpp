@@ -238,8 +238,8 @@ void Campaign(const std::filesystem::path& script) {
   watch = {};
 }
 
-/// Loads the first levels of the play order in turn, from the level select, and reports memory after each round or
-/// every so many loads; drawn, it presents a frame after every tick as `Campaign` does.
+/// Loads the levels of the play order in turn, from the level select, all of them or the first `round`, and reports
+/// memory after each round or every so many loads; drawn, it presents a frame after every tick as `Campaign` does.
 void Loads(int count, int round, int every, bool drawn) {
   std::optional<Window> window;
   if (drawn) {
@@ -249,7 +249,8 @@ void Loads(int count, int round, int every, bool drawn) {
   Session session(Fresh());
   const List<Shared<room::SingleLevel>> levels = GameLevels();
   session.Run("level " + levels.front()->levelName);
-  round = std::min(round, levels.Count());
+  const int playOrder = room::LevelOrder::instance->finalLevels.Count();
+  round = round > 0 ? std::min(round, playOrder) : playOrder;
   if (every <= 0) every = round;
   watch = {.on = true, .window = window ? &*window : nullptr};
   for (int load = 1; load <= count; ++load) {
@@ -290,10 +291,10 @@ int Main(int argc, char** argv) {
   CLI::App* campaign = program.add_subcommand("campaign", "Plays a script with a frame drawn after every tick");
   campaign->add_option("script", script)->required()->check(CLI::ExistingFile);
   campaign->callback([&] { Campaign(script); });
-  int count = 200, round = 50;
+  int count = 200, round = 0;
   CLI::App* loads = program.add_subcommand("loads", "Loads levels one after another, watching memory");
   loads->add_option("count", count)->capture_default_str();
-  loads->add_option("--round", round, "How many levels are loaded in turn")->capture_default_str();
+  loads->add_option("--round", round, "How many levels are loaded in turn; all of the play order by default");
   int every = 0;
   loads->add_option("--every", every, "Reports memory every so many loads; by default after each round");
   bool drawn = false;
