@@ -4,9 +4,13 @@
 #include "platform/animation/particle_system.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/time.h"
+#include "platform/graphics/camera.h"
+#include "platform/graphics/screen.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/pointer.h"
 #include "room/input/input_manager.h"
 #include "room/interactables/background.h"
 #include "room/interactables/collectable_object.h"
@@ -189,9 +193,38 @@ bool AnyMoreIn(const std::map<const Component*, int64_t>& seen, const std::map<c
 
 struct Survey {
   std::set<std::string> tried;
-  std::map<std::string, std::string> missed;  // by path: the thing, and what stood in its way the last time
+  std::map<std::string, std::string> missed;   // by path: the thing, and what stood in its way the last time
+  std::map<std::string, std::string> waiting;  // the same, for a thing under a cover that a step takes away
   List<std::string> silent;
 };
+
+/// Whether an effect of the room switches the node off or its collider: a cover that a step takes away, as a net
+/// hauled off a chest.
+bool IsLiftedLater(const Node& cover) {
+  const auto lifts = [&](const room::ReactionObject& object, const ReactionEvent& effect) {
+    if (effect.reactionType == ReactionType::Toggle) {
+      const Ref<Node> toggled = effect.toogleSelf ? Ref<Node>(object.node()) : effect.objectToToggle;
+      return toggled && cover.IsWithin(*toggled);
+    }
+    if (effect.reactionType != ReactionType::Event) return false;
+    return effect.multiEvent.Bindings().Any([&](const Binding& binding) {
+      const auto collider = binding.target.As<Collider>();
+      return collider && binding.operation == "SetEnabled" && &collider->node() == &cover;
+    });
+  };
+  return FindComponents<room::ReactionObject>(Search::IncludeInactive)
+      .Any([&](const Ref<room::ReactionObject>& object) {
+        return object->reactionEvents.Any([&](const ReactionEvent& effect) { return lifts(*object, effect); });
+      });
+}
+
+/// The node whose collider takes a touch meant for the middle of this one, if any.
+Ref<Node> CoverOf(const Node& node) {
+  const auto collider = node.Get<Collider>();
+  if (!collider) return nullptr;
+  const Hit hit = Physics::PointCast(collider->Bounds().Center());
+  return hit && !hit.node->IsWithin(node) ? hit.node : nullptr;
+}
 
 /// Until no effect waits for its delay and the room hears touches again.
 void AwaitQuiet(Session& session, const Announcements& announced) {
@@ -207,6 +240,7 @@ void TryThing(Session& session, Announcements& announced, room::InteractableColl
   Node& node = thing.node();
   survey.tried.insert(node.Path());
   survey.missed.erase(node.Path());
+  survey.waiting.erase(node.Path());
   if (session.options.verbose) session.Print("tapping " + node.Path());
   announced.TakeEffects();
 
@@ -254,7 +288,13 @@ void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, 
       if (!TakesTaps(node)) continue;
       const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
       if (!aim.point) {
-        survey.missed[node.Path()] = collection->interactableName + ": " + aim.obstacle;
+        // In an open view, what stands in the way of a thing of the room is the view itself.
+        const bool known = survey.missed.contains(node.Path()) || survey.waiting.contains(node.Path());
+        if (depth > 0 && known) continue;
+        const Ref<Node> cover = CoverOf(node);
+        auto& why = cover && IsLiftedLater(*cover) ? survey.waiting : survey.missed;
+        (&why == &survey.missed ? survey.waiting : survey.missed).erase(node.Path());
+        why[node.Path()] = collection->interactableName + ": " + aim.obstacle;
         continue;
       }
       TryThing(session, announced, *collection, *aim.point, survey);
@@ -281,6 +321,18 @@ void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, 
   }
 }
 
+/// A place to pan from: a point of the screen where only the backdrop takes the touch.
+std::string PanPoint() {
+  for (const Vec2& fraction : {Vec2(0.5f, 0.85f), Vec2(0.5f, 0.5f), Vec2(0.3f, 0.7f), Vec2(0.7f, 0.7f),
+                               Vec2(0.3f, 0.3f), Vec2(0.7f, 0.3f), Vec2(0.5f, 0.15f)}) {
+    const Vec2 world(Camera::Main()->ScreenToWorld(fraction * Screen::Size()));
+    const Hit hit = Physics::PointCast(world);
+    if (!HitTest(fraction * Screen::Size()) && hit && hit.node->Get<room::Background>())
+      return fmt::format("{},{}", fraction.x, fraction.y);
+  }
+  return "0.5,0.85";
+}
+
 }  // namespace
 
 COMMAND("check-answers", "",
@@ -292,9 +344,12 @@ COMMAND("check-answers", "",
   TryWhatIsShown(session, announced, survey);
   // The second pan to the left goes beyond the start, to the other side.
   for (const char* way : {"right", "left", "left"}) {
-    session.Run(fmt::format("swipe 0.5,0.85 {} {}", way, kPanLength));
+    session.Run(fmt::format("swipe {} {} {}", PanPoint(), way, kPanLength));
     session.Wait(kAnswerSeconds);
     TryWhatIsShown(session, announced, survey);
+  }
+  for (const auto& [path, why] : survey.waiting) {
+    if (session.options.verbose) session.Print("left for later, under a cover that a step takes away: " + why);
   }
   List<std::string> wrong = survey.silent;
   for (const auto& [path, why] : survey.missed) wrong.push_back("never tried " + why);
