@@ -22,6 +22,7 @@ constexpr float kOpeningDelay = 0.2f;
 constexpr int kSettleFrames = 3;
 constexpr float kCullingStep = 0.007f;  // of the scroll bar
 constexpr int kShownAround = 10;        // buttons
+constexpr int kButtonsAheadPerTick = 6;
 
 /// The scroll value that puts button `index` of `count` into the third column.
 float OpeningValue(int index, int count) {
@@ -49,6 +50,10 @@ REGISTER(ChooseLevelDialog) {
   FIELDS(buttonsHolder, parentObject, selectedLelvel, Target, scrollBar);
   OPERATIONS(SpawnLevelButtons, RefreshButtons, PlayButtonClicked, CloseDialogClicked, UserResetLevels,
              LevelTextLocalized, ScrollPositionChanged, SetContentPosition, SetScrollContent);
+  type.AfterLoad([](ChooseLevelDialog& dialog) {
+    // Made while the dialog is closed, so that its first showing takes no long frame however long the play order is.
+    dialog.WorkAhead([&dialog] { return dialog.MakeButtonsAhead(); });
+  });
 }
 
 void ChooseLevelDialog::Awake() {
@@ -71,6 +76,16 @@ void ChooseLevelDialog::UserResetLevels() {
   if (levelsGenerated) RefreshButtons();
 }
 
+bool ChooseLevelDialog::MakeButtonsAhead() {
+  if (IsActiveAndEnabled()) return false;  // showing it has made them
+  if (!LevelOrder::instance) return true;
+  const int count = LevelOrder::instance->finalLevels.Count();
+  for (int made = 0; made < kButtonsAheadPerTick && buttonsHolder->ChildCount() <= count; ++made) {
+    Clone(*buttonsHolder->Child(0), buttonsHolder);
+  }
+  return buttonsHolder->ChildCount() <= count;
+}
+
 // The remote configuration can lengthen or shorten the play order at any time.
 void ChooseLevelDialog::MatchButtonsToLevels() {
   const int count = LevelOrder::instance->finalLevels.Count();
@@ -87,6 +102,10 @@ void ChooseLevelDialog::RefreshButtons() {
   const Ref<LevelOrder> order = LevelOrder::instance;
   for (int i = 0; i < levelButtons.Count(); ++i) levelButtons[i]->SetupLevelButton(i, *order->finalLevels[i]);
   SelectLevel(order->activeLevelIndex);
+  // Until the strip has come to the selected one, only the buttons around it show, so that no more are laid out.
+  for (int i = 0; i < levelButtons.Count(); ++i) {
+    levelButtons[i]->ScrollerPositionChanged(std::abs(currentlySelected - i) < kShownAround);
+  }
   SetContentPosition(currentlySelected);
   StartRoutine(OpeningScroll(currentlySelected));
 }

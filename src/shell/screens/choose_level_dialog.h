@@ -38,6 +38,8 @@ class ChooseLevelDialog final : public Component {
   void Awake() override;
   void Start() override { SpawnLevelButtons(); }
   void OnEnable() override;
+  /// Makes a few of the buttons while the dialog is closed; false once they are all there.
+  bool MakeButtonsAhead();
   void MatchButtonsToLevels();
   void SelectLevel(int index);
   void StartSelectedLevel();
