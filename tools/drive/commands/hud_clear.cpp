@@ -50,7 +50,13 @@ std::optional<Rect> ShownRect(Node& node) {
   return ScreenRect(*canvas->ViewCamera(), rect->WorldRect());
 }
 
-using Widgets = List<std::pair<std::string, Rect>>;
+/// A button or badge by its name, the node that it is, and where it stands on the screen.
+struct Widget {
+  std::string name;
+  const Node* node;
+  Rect shown;
+};
+using Widgets = List<Widget>;
 
 /// The HUD's buttons and badges as they stand on the screen.
 Widgets HudWidgets() {
@@ -62,7 +68,7 @@ Widgets HudWidgets() {
     const auto image = node.Get<Image>();
     if (!image || !image->IsActiveAndEnabled() || image->color.a <= 0) return;
     if (const auto shown = ShownRect(node); shown && Area(*shown) < screen * kLargestWidget)
-      widgets.emplace_back(node.name, *shown);
+      widgets.push_back({node.name, &node, *shown});
   });
   return widgets;
 }
@@ -146,7 +152,8 @@ struct Watch {
   List<Ref<Node>> things;
   std::set<const Node*> shown;        // the things that have come out
   std::map<const Node*, Rect> boxes;  // where each was a few ticks ago
-  std::set<std::string> widgetsSeen, reported;
+  std::set<const Node*> widgetsSeen;
+  std::set<std::string> reported;
   std::optional<Vec3> camera;
   int64_t ticks = 0, dueTick = -1;
   bool firstLook = true;
@@ -165,10 +172,10 @@ struct Watch {
     if (!view) Fail("there is no camera");
     Widgets widgets = HudWidgets();
     if (widgets.empty()) Fail("the HUD is not up");
-    for (const auto& [name, widget] : widgets) widgetsSeen.insert(name);
-    widgets.emplace_back(kBannerName, BannerArea());
+    for (const Widget& widget : widgets) widgetsSeen.insert(widget.node);
+    widgets.push_back({std::string(kBannerName), nullptr, BannerArea()});
     if (session.options.verbose) {
-      for (const auto& [name, widget] : widgets) {
+      for (const auto& [name, node, widget] : widgets) {
         session.Print(
             fmt::format("HUD {} at {},{} to {},{}", name, widget.min.x, widget.min.y, widget.max.x, widget.max.y));
       }
@@ -197,7 +204,7 @@ struct Watch {
           earlier != boxes.end() && (Distance(earlier->second.Center(), box->Center()) > kMovingUnits ||
                                      Distance(earlier->second.Size(), box->Size()) > kMovingUnits))
         continue;
-      for (const auto& [name, widget] : widgets) {
+      for (const auto& [name, node, widget] : widgets) {
         const float covered = Area(Intersection(onScreen, widget)) / area;
         if (covered <= kMostCovered) continue;
         const std::string under = name == kBannerName ? std::string(kBannerName) : "HUD's " + name;
@@ -239,8 +246,8 @@ struct Watch {
         if (const auto box = WorldBox(*thing)) boxes[thing.Get()] = *box;
         if (shown.insert(thing.Get()).second && !firstLook) LookSoon("as " + thing->name + " came out");
       }
-      for (const auto& [name, widget] : HudWidgets()) {
-        if (!widgetsSeen.contains(name) && !firstLook) LookSoon("as the HUD's " + name + " came up");
+      for (const auto& [name, node, widget] : HudWidgets()) {
+        if (!widgetsSeen.contains(node) && !firstLook) LookSoon("as the HUD's " + name + " came up");
       }
     }
   }

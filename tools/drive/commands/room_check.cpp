@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kLevelPrefix = "Location_";
 constexpr size_t kWinDialogSteps = 2;
+constexpr double kLateButtonSeconds = 3;
 
 /// A step is recorded only after the one before it, so these being there proves their order too.
 void ExpectFunnel(const std::string& level) {
@@ -40,6 +41,7 @@ COMMAND("check-room", "NAME",
   for (const glm::ivec2& screen : {glm::ivec2(1280, 720), glm::ivec2(2688, 1242), glm::ivec2(2048, 1536)}) {
     session.Run(fmt::format("size {} {}", screen.x, screen.y));
     session.Run("check-hud-clear");
+    session.Wait(kLateButtonSeconds);  // a HUD button that comes up late is looked at as it does
   }
   // Hints alone, where the hint's own framing of the room decides what is seen.
   session.Run("check-hud-clear off");
