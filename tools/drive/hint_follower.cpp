@@ -64,7 +64,7 @@ bool IsRoomAtRest() {
          !CameraMoveController::instance->movingCamera;
 }
 
-bool IsShown(const std::string& target) { return Target(target).Find(Target::Need::Shown).point.has_value(); }
+bool IsShown(const std::string& target) { return Target(target).Point(Target::Need::Shown).has_value(); }
 
 float Pixels(float worldUnits) { return worldUnits * Screen::Size().y / (2 * Camera::Main()->orthographicSize); }
 
@@ -186,7 +186,7 @@ void HintFollower::Carry(const Gesture& gesture) {
 bool HintFollower::TryTap(const std::string& target, double seconds) {
   std::optional<Vec2> point;
   const auto rests = [&] {
-    const std::optional<Vec2> earlier = std::exchange(point, Target(target).Find(Target::Need::Touchable).point);
+    const std::optional<Vec2> earlier = std::exchange(point, Target(target).Point(Target::Need::Touchable));
     return point && earlier && Distance(*point, *earlier) < 1;
   };
   if (!Await(seconds, rests)) return false;

@@ -21,7 +21,7 @@ constexpr float kRestingPixelsPerTick = 0.5f;
 constexpr int kGridSteps = 4;
 
 /// The descendants of any of `roots` that one name of a path means.
-List<Ref<Node>> Below(const List<Ref<Node>>& roots, std::string_view name) {
+List<Ref<Node>> Below(const List<Ref<Node>>& roots, std::string_view name, Search search) {
   std::optional<int> index;
   if (const size_t open = name.rfind('['); name.ends_with(']') && open != name.npos) {
     index = ParseInt(name.substr(open + 1, name.size() - open - 2));
@@ -29,7 +29,7 @@ List<Ref<Node>> Below(const List<Ref<Node>>& roots, std::string_view name) {
   }
   List<Ref<Node>> found;
   for (const Ref<Node>& root : roots) {
-    root->Walk(Search::IncludeInactive, [&](Node& node) {
+    root->Walk(search, [&](Node& node) {
       if (node.name == name && root != &node && !found.Contains(&node)) found.push_back(node);
     });
   }
@@ -97,7 +97,7 @@ std::string FirstObstacle(Node& node) {
 
 }  // namespace
 
-List<Ref<Node>> FindNodes(const std::string& path) {
+List<Ref<Node>> FindNodes(const std::string& path, Search search) {
   List<std::string> names = Split(path, '/');
   List<Ref<Node>> found{SceneRoot()};
   for (const Finder& finder : All<Finder>()) {
@@ -107,18 +107,27 @@ List<Ref<Node>> FindNodes(const std::string& path) {
     names.erase(names.begin(), names.begin() + 2);
     break;
   }
-  for (const std::string& name : names) found = Below(found, name);
+  for (const std::string& name : names) found = Below(found, name, search);
   // A puzzle's anchor repeats the names of its pieces, and is meant only when nothing else is.
   List<Ref<Node>> originals = found;
   originals.RemoveIf(IsInLikeness);
   return originals.empty() ? found : originals;
 }
 
+namespace {
+
+/// The first of the nodes that is active, or else the first.
+Node& Foremost(const List<Ref<Node>>& nodes) {
+  const Ref<Node>* active = nodes.Find([](const Ref<Node>& node) { return node->IsActive(); });
+  return active ? **active : *nodes[0];
+}
+
+}  // namespace
+
 Node& NodeAt(const std::string& path) {
   const List<Ref<Node>> nodes = FindNodes(path);
   if (nodes.empty()) Fail("{}", WhyMissing(path));
-  const Ref<Node>* active = nodes.Find([](const Ref<Node>& node) { return node->IsActive(); });
-  return active ? **active : *nodes[0];
+  return Foremost(nodes);
 }
 
 std::string WhyHidden(const Node& node) {
@@ -175,27 +184,50 @@ Target::Aim Target::AimAt(Node& node, Need need) const {
   return {.obstacle = fmt::format("{} {}", node.Path(), whyMissed(points[0]))};
 }
 
+std::optional<std::optional<Vec2>> Target::PointAmongActive(Need need) const {
+  if (path.empty()) return *offset * Screen::Size();
+  // What is switched off cannot be touched or seen, and most of the scene is interface that waits switched off. Only
+  // where a likeness is among the rest could those switched off change which nodes the path means.
+  const List<Ref<Node>> nodes = FindNodes(path, Search::ActiveOnly);
+  if (nodes.Find([](const Ref<Node>& node) { return IsInLikeness(node); })) return std::nullopt;
+  for (const Ref<Node>& node : nodes) {
+    if (const Aim aim = AimAt(*node, need); aim.point) return aim.point;
+  }
+  return std::optional<Vec2>();
+}
+
+std::optional<Vec2> Target::Point(Need need) const {
+  if (const auto point = PointAmongActive(need)) return *point;
+  return Find(need).point;
+}
+
 Target::Aim Target::Find(Need need) const {
+  if (const auto point = PointAmongActive(need); point && *point) return {*point};
   if (path.empty()) return {*offset * Screen::Size()};
   List<Ref<Node>> nodes = FindNodes(path);
   if (nodes.empty()) return {.obstacle = WhyMissing(path)};
   for (const Ref<Node>& node : nodes) {
     if (const Aim aim = AimAt(*node, need); aim.point) return aim;
   }
-  return AimAt(NodeAt(path), need);
+  return AimAt(Foremost(nodes), need);
 }
 
 Vec2 Target::Await(Session& session, Need need) const {
   std::optional<Vec2> point;
   int movingTicks = 0;
-  session.WaitUntil(kPatienceSeconds, [&]() -> Finding {
-    const Aim aim = Find(need);
-    const std::optional<Vec2> earlier = std::exchange(point, aim.point);
-    if (!point) return {false, aim.obstacle};
-    const bool rests = earlier && Distance(*earlier, *point) < kRestingPixelsPerTick;
-    return {rests || ++movingTicks > kSettleTicks, path + " has only just appeared"};
-  });
-  return *point;
+  session.EnsureRunning();
+  // Why there is no point is asked only when waiting ends without one, since it takes a search of the whole scene.
+  for (int64_t ticksLeft = TicksFor(kPatienceSeconds);; --ticksLeft) {
+    const std::optional<Vec2> earlier = std::exchange(point, Point(need));
+    if (point) {
+      const bool rests = earlier && Distance(*earlier, *point) < kRestingPixelsPerTick;
+      if (rests || ++movingTicks > kSettleTicks) return *point;
+    }
+    if (ticksLeft == 0) {
+      Fail("after {} s, {}", kPatienceSeconds, point ? path + " has only just appeared" : Find(need).obstacle);
+    }
+    session.Tick();
+  }
 }
 
 }  // namespace drive

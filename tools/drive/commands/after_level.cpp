@@ -33,7 +33,7 @@ void TapOn(Session& session) {
     for (const char* button : buttons) {
       if (!button || !IsOpen(dialog)) continue;
       const std::string path = fmt::format("{}/{}", EnumName(dialog), button);
-      if (Target(path).Find(Target::Need::Touchable).point) return session.Run("tap " + path);
+      if (Target(path).Point(Target::Need::Touchable)) return session.Run("tap " + path);
     }
   }
 }

@@ -40,7 +40,7 @@ CONDITION("hand", "[TARGET]", "a pointing hand is on the screen; or on that targ
   for (const Ref<Node>& hand : {Ref(hands->node()), hands->assetBarHand, hands->uiHand}) {
     const Vec2 tip = *ScreenPoint(*hand);
     if (!Rect{Vec2(0), Screen::Size()}.Contains(tip)) continue;
-    const std::optional<Vec2> wanted = target.empty() ? tip : Target(target).Find(Target::Need::Shown).point;
+    const std::optional<Vec2> wanted = target.empty() ? tip : Target(target).Point(Target::Need::Shown);
     return {wanted && Distance(tip, *wanted) < kNear * Screen::Size().y,
             fmt::format("{} is at {:.2f},{:.2f}", hand->name, tip.x / Screen::Size().x, tip.y / Screen::Size().y)};
   }

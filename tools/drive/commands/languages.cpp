@@ -10,7 +10,7 @@ constexpr std::string_view kScrollLine = "swipe Languages up 0.4";
 constexpr int kMostScrolls = 5;
 constexpr double kScrollSettleSeconds = 1;
 
-bool IsTouchable(const std::string& name) { return Target(name).Find(Target::Need::Touchable).point.has_value(); }
+bool IsTouchable(const std::string& name) { return Target(name).Point(Target::Need::Touchable).has_value(); }
 
 /// Brings a language's button into view: the list is shown first, then swiped up until the button can be touched.
 void ScrollTo(Session& session, const std::string& name) {

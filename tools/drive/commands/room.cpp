@@ -1,6 +1,7 @@
 // What the driver knows of rooms: the bar, blocked input, and reactions.
 #include "platform/ui/pointer.h"
 #include "room/input/input_manager.h"
+#include "room/inventory/asset_bar.h"
 #include "room/inventory/inventory_object_collection.h"
 #include "room/reactions/reaction_controller.h"
 #include "room/zoom/zoom_zone_click_object.h"
@@ -19,11 +20,23 @@ constexpr size_t kReactionsReserved = 1024;
 
 }  // namespace
 
-FINDER("bar") {
+Node* SlotNamed(const std::string& name) {
   for (const auto& slot : FindComponents<InventoryObjectCollection>(Search::IncludeInactive)) {
     if (slot->interactableName == name) return &slot->node();
   }
   return nullptr;
+}
+
+FINDER("bar") {
+  // The bar holds the slots, shown or not: searching it first spares a walk over the whole scene.
+  Node* found = nullptr;
+  if (AssetBar::instance) {
+    AssetBar::instance->node().Walk(Search::IncludeInactive, [&](Node& node) {
+      const auto slot = node.First<InventoryObjectCollection>();
+      if (!found && slot && slot->interactableName == name) found = &node;
+    });
+  }
+  return found ? found : SlotNamed(name);
 }
 
 OBSTACLE() {
