@@ -205,6 +205,7 @@ void Lifecycle::EndTick() {
       ClearScene();
       scene->current = *path;
       Instantiate(document);
+      ForgetDocument(*path);  // built, it is read again only when the scene is loaded again
     });
     DestroyDue();
   }
