@@ -13,6 +13,7 @@ namespace {
 using enum SpinTheWheelController::WheelState;
 
 constexpr const char* kLastSpinKey = "timeOfLastFreeSpin";
+constexpr const char* kWaitFromKey = "freeSpinWaitFrom";  // while the clock stands behind the last free spin
 constexpr const char* kTick = "TimerTick";
 constexpr float kFirstCheckDelay = 3;
 constexpr int kDaysSinceNoSpin = 10;
@@ -27,25 +28,36 @@ REGISTER(SpinTheWheelController) {
 void SpinTheWheelController::Start() {
   timeOfLastFreeSpin = DateTime::FromSerialText(Prefs::GetString(kLastSpinKey))
                            .value_or(DateTime::Now() - TimeSpan::FromDays(kDaysSinceNoSpin));
+  waitFrom = DateTime::FromSerialText(Prefs::GetString(kWaitFromKey));
   CallAfter(kFirstCheckDelay, [this] { CheckSpinState(); });
 }
 
 DateTime SpinTheWheelController::GetTimeOfNextAvailableFreeSpin() const {
-  return timeOfLastFreeSpin + TimeSpan::FromSeconds(secondsBetweenFreeSpins);
+  // On a clock that stands behind the last spin, the wait runs from the moment that was seen, and so is never longer
+  // than a cycle.
+  const DateTime now = DateTime::Now();
+  const DateTime from = now < timeOfLastFreeSpin ? std::min(waitFrom.value_or(now), now) : timeOfLastFreeSpin;
+  return from + TimeSpan::FromSeconds(secondsBetweenFreeSpins);
 }
 
-void SpinTheWheelController::KeepLastSpinPast() {
-  // A clock moved back puts the last spin ahead of now. The wait then starts over from now, and so is never longer than
-  // a cycle; moving the clock on again frees one spin, as waiting would.
+void SpinTheWheelController::WatchClock() {
+  // The last spin itself is never moved back, so a clock moved on again frees nothing before a cycle after it.
   const DateTime now = DateTime::Now();
-  if (timeOfLastFreeSpin <= now) return;
-  timeOfLastFreeSpin = now;
-  Prefs::SetString(kLastSpinKey, now.SerialText());
+  if (now >= timeOfLastFreeSpin) {
+    if (std::exchange(waitFrom, std::nullopt)) Prefs::Delete(kWaitFromKey);
+  } else if (!waitFrom || *waitFrom > now) {
+    SetWaitFrom(now);
+  }
+}
+
+void SpinTheWheelController::SetWaitFrom(DateTime from) {
+  waitFrom = from;
+  Prefs::SetString(kWaitFromKey, from.SerialText());
 }
 
 void SpinTheWheelController::CheckSpinState() {
   CancelCalls(kTick);
-  KeepLastSpinPast();
+  WatchClock();
   if (DateTime::Now() > GetTimeOfNextAvailableFreeSpin()) {
     wheelState = FreeSpinAvailable;
   } else {
@@ -57,15 +69,20 @@ void SpinTheWheelController::CheckSpinState() {
 }
 
 void SpinTheWheelController::TimerTick() {
-  KeepLastSpinPast();
+  WatchClock();
   secondsToNewSpin = (GetTimeOfNextAvailableFreeSpin() - DateTime::Now()).TotalSeconds();
   wheelTimeChanged.Raise();
   if (secondsToNewSpin <= 0) CheckSpinState();
 }
 
 void SpinTheWheelController::FreeSpinUsed() {
-  timeOfLastFreeSpin = DateTime::Now();
-  Prefs::SetString(kLastSpinKey, timeOfLastFreeSpin.SerialText());
+  const DateTime now = DateTime::Now();
+  if (now < timeOfLastFreeSpin) {
+    SetWaitFrom(now);  // a spin on a clock moved back starts the next wait, and leaves the last spin where it was
+  } else {
+    timeOfLastFreeSpin = now;
+    Prefs::SetString(kLastSpinKey, now.SerialText());
+  }
   CheckSpinState();
 }
 

@@ -29,11 +29,14 @@ class SpinTheWheelController final : public Component {
   void Awake() override { instance = this; }
   void Start() override;
   void TimerTick();
-  void KeepLastSpinPast();
+  void WatchClock();
+  void SetWaitFrom(DateTime from);
 
   int secondsBetweenFreeSpins = 86400;
 
   DateTime timeOfLastFreeSpin;
+  /// Set while the clock stands behind the last free spin: the wait runs from here instead.
+  std::optional<DateTime> waitFrom;
 };
 
 /// The menu's button for the wheel: a badge while there is a free spin, else the time until the next.
