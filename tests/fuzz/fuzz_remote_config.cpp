@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text = remote.Text(key);
     remote.Boolean(key);
     UserInventory wallet;
-    wallet.LoadFromJson(text);
+    platform::OverwriteFromJson(wallet, text);
     if (!Sound(wallet)) std::abort();
     room::LevelOrder::LevelsOrderList levels;
     platform::OverwriteFromJson(levels, text);

@@ -82,7 +82,7 @@ std::string WalletDefaults(const RemoteConfig& remote) {
   const std::string text = remote.Text(kWallet);
   const OutsideSource named(fmt::format("The remote value {}", kWallet));
   UserInventory trial;
-  return !text.empty() && trial.LoadFromJson(text) ? text : "";
+  return !text.empty() && OverwriteFromJson(trial, text) ? text : "";
 }
 
 /// Empty unless it is a list of levels, since it is stored for good.

@@ -51,12 +51,23 @@ void UserInventory::LoadInventory() {
   if (LoadStored()) return;
   const auto backend = CloudBackendController::instance;
   if (backend && backend->remoteDataFetched && !backend->userInventoryDefaultsJson.empty()) {
-    LoadFromJson(backend->userInventoryDefaultsJson);
+    OverwriteFromJson(*this, backend->userInventoryDefaultsJson);
   }
   SaveInventory();
 }
 
 std::string UserInventory::GetJson() const { return ToJson(*this); }
-bool UserInventory::LoadFromJson(std::string_view text) { return OverwriteFromJson(*this, text); }
+bool UserInventory::LoadFromJson(std::string_view text) {
+  // A wallet written before balances stopped at zero keeps what it holds; only the balance below zero counts as none.
+  std::optional<Json> json = Json::TryParse(text);
+  if (!json || !json->IsObject()) return OverwriteFromJson(*this, text);
+  for (const char* key : {"coinsBalance", "hintsBalance", "skipsBalance", "secondsInGame"}) {
+    const Json* value = json->Find(key);
+    if (!value || !value->IsNumber() || value->AsNumber() >= 0) continue;
+    Log("The wallet's {} is below zero, and is read as 0", key);
+    json->Set(key, 0);
+  }
+  return OverwriteFromJson(*this, json->Dump());
+}
 
 }  // namespace meta

@@ -29,7 +29,8 @@ class UserInventory {
   void ResetInventory() { *this = {.coinsBalance = 0, .hintsBalance = 2}; }
 
   std::string GetJson() const;
-  /// False, with nothing changed, when the text is no wallet.
+  /// The stored and saved-game form, where a balance below zero is read as 0. False, with nothing changed, when the
+  /// text is no wallet. Remote text goes through `OverwriteFromJson`, which refuses such a wallet whole.
   bool LoadFromJson(std::string_view text);
 
   int coinsBalance = 100, hintsBalance = 1, skipsBalance = 1;

@@ -51,6 +51,19 @@ TEST_F(EconomyTest, RemoteDefaultsShapeOnlyAWalletThatWasNeverStored) {
   EXPECT_EQ(wallet.coinsBalance, 7);
 }
 
+TEST_F(EconomyTest, AStoredOrSavedWalletKeepsItsBalancesAndReadsOneBelowZeroAsNone) {
+  Prefs::SetString("LocalUserInventory", R"({"coinsBalance":5000,"hintsBalance":-50})");
+  EXPECT_EQ(Stored(), (Balances{5000, 0, 1}));
+
+  UserInventory saved{.coinsBalance = 1, .hintsBalance = 1, .skipsBalance = 1};
+  EXPECT_TRUE(
+      saved.LoadFromJson(R"({"coinsBalance":-1,"hintsBalance":7,"skipsBalance":-2147483648,"secondsInGame":-3})"));
+  EXPECT_EQ((Balances{saved.coinsBalance, saved.hintsBalance, saved.skipsBalance}), (Balances{0, 7, 0}));
+  EXPECT_EQ(saved.secondsInGame, 0);
+  EXPECT_FALSE(saved.LoadFromJson(R"({"coinsBalance":-1,"hintsBalance":"many"})"));
+  EXPECT_EQ(saved.hintsBalance, 7);
+}
+
 TEST_F(EconomyTest, CoinsBuyExactlyWhatTheyCover) {
   const auto pack = Record<PurchasableItem>(R"({"itemType":1,"purchaseType":1,"amount":3,"priceInCoins":101})");
   EXPECT_FALSE(economy.PurchaseItem(pack));
