@@ -20,19 +20,13 @@ using room::LevelOrder;
 constexpr float kResetDelay = 0.1f;
 constexpr const char *kLanguageKey = "CurrentLanguage", *kVariantKey = "TutorialTypeIndex";
 constexpr const char* kPassBoughtKey = "battlePassBought";
-constexpr const char *kAgeKey = "userAgePrefsKey", *kConsentKey = "prefsKeyCustomGdprFormAccepted";
 constexpr int kDefaultVariant = 3;
 
 /// What is kept is written back in the same tick, so that the store never reaches the disk without it. A pass that was
-/// paid for is the store's, not the progress, and stays bought; the player's answers at the age and consent screens
-/// are theirs, and are not asked again.
+/// paid for is the store's, not the progress, and stays bought.
 void WipePreferences() {
   List<const char*> markers{"introShown", "MusicOn", "SoundOn", "SetUpSoundFirstTime", "BattlePassChecked"};
   markers.RemoveIf([](const char* key) { return !Prefs::Has(key); });
-  List<const char*> answers{kAgeKey, kConsentKey};
-  answers.RemoveIf([](const char* key) { return !Prefs::Has(key); });
-  List<int> answered;
-  for (const char* key : answers) answered.push_back(Prefs::GetInt(key));
   const std::string language = Prefs::GetString(kLanguageKey, "English");
   const int variant = Prefs::GetInt(kVariantKey, kDefaultVariant);
   const bool passBought = Prefs::Has(kPassBoughtKey);
@@ -40,7 +34,6 @@ void WipePreferences() {
 
   Prefs::DeleteAll();
   for (const char* key : markers) Prefs::SetString(key, "sss");
-  for (int i = 0; i < answers.Count(); ++i) Prefs::SetInt(answers[i], answered[i]);
   Prefs::SetString(kLanguageKey, language);
   Prefs::SetInt(kVariantKey, variant);
   if (passBought) Prefs::SetString(kPassBoughtKey, "aaa");
