@@ -13,6 +13,9 @@ namespace drive {
 
 using platform::Contains;
 
+// Long enough that the game ticks on with the request unanswered, short of the client's own patience.
+constexpr std::chrono::seconds kStall{2};
+
 LoopbackServer::LoopbackServer(std::filesystem::path served)
     : folder(std::move(served)), listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
@@ -58,6 +61,7 @@ void LoopbackServer::Serve(int client) {
   const auto words = platform::Split(request, ' ');
   if (words.Count() < 2) return;
   const std::string response = ResponseFor(std::filesystem::path(words[1]).filename());
+  if (response.empty()) return std::this_thread::sleep_for(kStall);
   send(client, response.data(), response.size(), MSG_NOSIGNAL);
 }
 
@@ -65,6 +69,7 @@ std::string LoopbackServer::ResponseFor(const std::string& name) {
   const std::lock_guard lock(mutex);
   requests.push_back(name);
   const Flaw suffered = Contains(name, flawed) ? flaw : Flaw::None;
+  if (suffered == Flaw::Stall) return "";
   const bool found = suffered != Flaw::Missing && std::filesystem::is_regular_file(folder / name);
   std::string body = "There is no such file.";
   if (found) {

@@ -11,7 +11,8 @@ namespace drive {
 /// A static web server on a free loopback port, which can be told to misbehave.
 class LoopbackServer {
  public:
-  enum class Flaw { None, Cut, Corrupt, Missing };
+  /// `Stall` answers nothing for a few seconds, and then closes the connection.
+  enum class Flaw { None, Cut, Corrupt, Missing, Stall };
 
   explicit LoopbackServer(std::filesystem::path folder);
   ~LoopbackServer();

@@ -76,7 +76,7 @@ void LevelManager::LoadLevel(TypeOfLoading typeOfLoading) {
   prefabsLoaded = false;
   currentTypeOfLoading = typeOfLoading;
   isCurrentlyLoadingLevel = true;
-  damaged = false;
+  damaged = downloading = false;
 
   if (InteractionController::instance) InteractionController::instance->Setup();
   SetHudInteractable(false);
@@ -89,8 +89,9 @@ void LevelManager::LoadLevel(TypeOfLoading typeOfLoading) {
 
 void LevelManager::Awake() {
   instance = this;
+  // A download left behind goes on, and a later visit to the room takes it up.
   shell::ListenToBackKey(this, [this] {
-    if (waitingForContent) GiveUp(DialogIDs::MainMenu);
+    if (waitingForContent || downloading) GiveUp(DialogIDs::MainMenu);
   });
 }
 
@@ -141,7 +142,11 @@ Routine LevelManager::FillHolder(List<std::string> labels, Ref<Node> holder) {
   const auto locations = co_await Content::Find(labels, Content::Match::All, ContentLocation::Kind::Node);
   if (!locations) allLoaded = false;
   // After one failure the pass is lost, so the other holders do not ask the server again.
-  if (allLoaded && Content::DownloadSize(*locations) > 0) co_await Content::Download(*locations);
+  if (allLoaded && Content::DownloadSize(*locations) > 0) {
+    downloading = true;
+    co_await Content::Download(*locations);
+    downloading = false;
+  }
   for (const ContentLocation& location : locations.value_or(List<ContentLocation>())) {
     if (co_await Content::Instantiate(location, holder)) continue;
     Log("loading.. handle failed {}", location.key);
@@ -177,7 +182,7 @@ void LevelManager::GiveUpDamaged() {
 void LevelManager::GiveUp(DialogIDs shown) {
   loading.Stop();
   damaged = true;
-  waitingForContent = false;
+  waitingForContent = downloading = false;
   EmptyHolders(DestroyNow);
   if (const auto downloads = AssetManagementController::instance) downloads->StopCheckingOnRepeat();
   if (std::exchange(didShowNoInternet, false)) shell::CloseDialog(DialogIDs::NoInternetLevelDialog);

@@ -41,6 +41,7 @@ class LevelManager final : public Component {
   /// After the holder being filled, hands over to `LevelOrder::SpawnLevelFromStopped`.
   void StopLoadingLevel() { levelLoadingStopped = true; }
   bool IsFillingHolders() const { return fillingHolders; }
+  bool IsDownloading() const { return downloading; }
   void ResetLevelTasks() { singleLevel->SetAllNotCompleted(); }
   /// Instantiates all content of one label at the top of the scene, into `Assets`.
   Routine InitAndWaitUntilLoaded(std::string label);
@@ -79,6 +80,7 @@ class LevelManager final : public Component {
   bool damagedInPass = false;          // something that is there could not be built in this pass
   bool damagedDownloadInPass = false;  // a bundle of this pass came from the server damaged
   bool waitingForContent = false;      // between two passes
+  bool downloading = false;            // a pass waits for the server
   bool damaged = false;
   bool didShowNoInternet = false;
   bool soundsLoaded = false, prefabsLoaded = false, uiSoundsLoaded = false;

@@ -18,13 +18,15 @@ LoopbackServer& Server() {
 }  // namespace
 
 COMMAND(
-    "serve", "[cut|corrupt|missing NAME]",
-    "serves the bundles over HTTP, as --content-url of later launches; soundly, or but for files with NAME in them") {
+    "serve", "[cut|corrupt|missing|stall NAME]",
+    "serves the bundles over HTTP, as --content-url of later launches; soundly, or but for files with NAME in them; "
+    "a stalled request is closed unanswered after a few seconds") {
   if (!server) server.emplace(ContentDirectory().parent_path() / "bundles");
   session.options.contentUrl = server->Address();
   using enum LoopbackServer::Flaw;
   if (args.Empty()) return server->SetFlaw(None, "");
-  const auto flaw = args.Choice<LoopbackServer::Flaw>({{"cut", Cut}, {"corrupt", Corrupt}, {"missing", Missing}});
+  const auto flaw =
+      args.Choice<LoopbackServer::Flaw>({{"cut", Cut}, {"corrupt", Corrupt}, {"missing", Missing}, {"stall", Stall}});
   server->SetFlaw(flaw, args.Word());
 }
 

@@ -134,6 +134,11 @@ CONDITION("level", "COMPARISON", "the name of the level that is loaded; \"\" dur
   return Compare("the level", loaded ? loader->singleLevel->levelName : "", args);
 }
 
+CONDITION("room-download", "", "the room being loaded waits for its download") {
+  const auto loader = LevelManager::instance;
+  return {loader && loader->IsDownloading(), "no download of the room is under way"};
+}
+
 CONTENT_CHECK("rules") {
   for (const auto& level : GameLevels()) {
     Carried carried;
