@@ -15,13 +15,15 @@ REGISTER(PurchasableItem) {
          mostPopular, bestValue, specialOffer, free, enabled);
   type.Require("a price in coins must be from 0 to 1000000",
                [](const PurchasableItem& item) { return item.priceInCoins >= 0 && item.priceInCoins <= kMostOfAny; });
-  type.Require(
-      "an amount must be from 0 to 1000000, and at least 1 of what is sold for coins", [](const PurchasableItem& item) {
-        const bool sold =
-            item.purchaseType == PurchaseType::ForCoins &&
-            (item.itemType == ItemType::Coins || item.itemType == ItemType::Hints || item.itemType == ItemType::Skips);
-        return item.amount >= (sold ? 1 : 0) && item.amount <= kMostOfAny;
-      });
+  // A pack of nothing is no sound product, whatever pays for it; an offer gives its rewards, and other products carry
+  // no amount.
+  type.Require("an amount must be from 0 to 1000000, and at least 1 in a pack of coins, hints or skips",
+               [](const PurchasableItem& item) {
+                 const bool pack = (item.itemType == ItemType::Coins || item.itemType == ItemType::Hints ||
+                                    item.itemType == ItemType::Skips) &&
+                                   !dynamic_cast<const SpecialOfferItem*>(&item);
+                 return item.amount >= (pack ? 1 : 0) && item.amount <= kMostOfAny;
+               });
 }
 
 std::string PurchasableItem::GetJson() const { return Logged(ToJson(*this)); }

@@ -10,7 +10,7 @@ using ShopSortersTest = SceneTest;
 
 std::string Card(std::string_view id, bool enabled = true) {
   return fmt::format(R"({{"UiRect": "10x10", "Button": {{}}, "Text": {{}}, "children": [{{"name": "Line"}}],
-    "CoinsShopCard": {{"purchasableItem": {{"remoteConfigId": "{}", "enabled": {}}},
+    "CoinsShopCard": {{"purchasableItem": {{"remoteConfigId": "{}", "amount": 1, "enabled": {}}},
                        "priceText": ".", "rewardText": ".", "divider": "Line"}}}})",
                      id, enabled);
 }
