@@ -21,6 +21,7 @@
 #include "program.h"
 #include "room/levels/level_order.h"
 #include "session.h"
+#include "shell/dialogs/ui_manager.h"
 
 namespace drive {
 
@@ -55,12 +56,14 @@ struct TickWatch {
   int64_t ticks = 0;
 } watch;
 
-constexpr size_t kLongestKept = 5;
+constexpr size_t kLongestKept = 10;
 
 std::string Where() {
   const auto loader = room::LevelManager::instance;
   const std::string level = loader && loader->singleLevel ? loader->singleLevel->levelName : "-";
-  return fmt::format("{} {} at {:.2f} s", CurrentScene(), level, Time::Now());
+  const auto screens = shell::UIManager::instance;
+  const std::string top = screens && !screens->openedDialogs.empty() ? EnumName(screens->openedDialogs.back()) : "-";
+  return fmt::format("{} {} {} at {:.2f} s", CurrentScene(), level, top, Time::Now());
 }
 
 bool IsLoadingLevel() { return room::LevelManager::instance && *room::LevelManager::isCurrentlyLoadingLevel; }
