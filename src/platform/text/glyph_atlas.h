@@ -18,6 +18,7 @@ class GlyphAtlas {
 
   /// Rasterises the glyph the first time it is asked for.
   const Place& PlaceOf(const Face& face, uint32_t glyph);
+  bool Holds(const Face& face, uint32_t glyph) const { return places.contains({&face, glyph}); }
   size_t GlyphCount() const { return places.size(); }
 
  private:

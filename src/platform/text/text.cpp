@@ -168,6 +168,21 @@ std::optional<std::string> Text::Defect() const {
   return fmt::format("\"{}\" does not fit its box of {:g} x {:g}", text, Box().Width(), Box().Height());
 }
 
+int Text::PlaceGlyphs(std::string_view shown, Font shownFont, int most) const {
+  const StyledText styled = richText ? ParseMarkup(shown, size) : PlainText(shown);
+  const TextLayout layout =
+      LayOut(styled, {shownFont, size, minScale, Box().Size(), align, verticalAlign, lineSpacing, wrap, rightToLeft});
+  GlyphAtlas& atlas = GlyphAtlas::Instance();
+  int placed = 0;
+  for (const PlacedGlyph& glyph : layout.glyphs) {
+    if (placed == most) break;
+    if (atlas.Holds(*glyph.face, glyph.id)) continue;
+    atlas.PlaceOf(*glyph.face, glyph.id);
+    ++placed;
+  }
+  return placed;
+}
+
 void Text::Draw(Painter& painter) const {
   const Geometry& current = Current();
   const float width = std::min(outline, kWidestOutline);

@@ -56,6 +56,10 @@ class Text final : public Renderer {
   /// Says so when a character has no glyph or the text does not fit its box.
   std::optional<std::string> Defect() const;
 
+  /// Lays out `shown` in `shownFont` as this label would, and rasterises up to `most` of the glyphs that it needs and
+  /// that no text has drawn yet, so that showing it later costs only the drawing. Returns how many it rasterised.
+  int PlaceGlyphs(std::string_view shown, Font shownFont, int most) const;
+
   void Draw(Painter& painter) const override;
 
  private:

@@ -7,6 +7,7 @@
 #include "services/ads/ads_manager.h"
 #include "shell/audio/sound_manager.h"
 #include "shell/dialogs/ui_manager.h"
+#include "shell/localization/localize_me.h"
 #include "toolkit/visuals/blur_renderer.h"
 
 namespace shell {
@@ -31,7 +32,16 @@ REGISTER(DialogsDimController) { OPERATIONS(ShowDim, HideDim); }
 
 REGISTER(DisableOnDisable) {}
 
+namespace {
+
+// Each glyph new to the atlas takes about a millisecond to rasterise.
+constexpr int kGlyphsAheadPerTurn = 2;
+
+}  // namespace
+
 void DialogInstance::Start() {
+  // So that its first showing does not wait for the glyphs that no screen before it has shown.
+  WorkAhead([this] { return PlaceGlyphsAhead(); });
   if (!UIManager::instance) return;
   UIManager::instance->showDialog.Add(this, &DialogInstance::ShowDialog);
   UIManager::instance->closeDialog.Add(this, &DialogInstance::CloseDialog);
@@ -67,6 +77,24 @@ void DialogInstance::Animate(bool show) {
   } else {
     motion->Child(0)->SetActive(show);
   }
+}
+
+bool DialogInstance::PlaceGlyphsAhead() {
+  if (dialogShown) return false;  // showing it has placed them
+  if (!textsAhead) textsAhead = node().GetAllInChildren<Text>(Search::IncludeInactive);
+  for (int placed = 0; placed < kGlyphsAheadPerTurn && nextTextAhead < textsAhead->Count();) {
+    const Ref<Text> label = (*textsAhead)[nextTextAhead];
+    const int most = kGlyphsAheadPerTurn - placed;
+    int placedNow = 0;
+    if (label) {
+      const Ref<LocalizeMe> localized = label->Get<LocalizeMe>();
+      placedNow = localized ? label->PlaceGlyphs(localized->TextToShow(), localized->FontToShow(), most)
+                            : label->PlaceGlyphs(label->text, label->font, most);
+    }
+    placed += placedNow;
+    if (placedNow < most) ++nextTextAhead;  // otherwise it may need more
+  }
+  return nextTextAhead < textsAhead->Count();
 }
 
 void DialogInstance::Update() {

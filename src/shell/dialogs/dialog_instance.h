@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game.h"
+#include "platform/text/text.h"
 #include "shell/dialogs/dialog_ids.h"
 
 namespace shell {
@@ -24,6 +25,8 @@ class DialogInstance final : public Component {
   void Start() override;
   void Update() override;
   void Animate(bool show);
+  /// While it is closed, a few turns at a time: rasterises the glyphs of its texts, as they will read when shown.
+  bool PlaceGlyphsAhead();
 
   List<DialogIDs> openDialogsOnClose;
   bool playAnimation = true;  // otherwise the content is just switched
@@ -33,6 +36,8 @@ class DialogInstance final : public Component {
 
   bool dialogShown = false;
   bool didStartEscape = false;  // the back key went down while it was shown
+  std::optional<List<Ref<Text>>> textsAhead;
+  int nextTextAhead = 0;
 };
 
 /// Lets data fade a dim layer through the animator beside it.

@@ -9,6 +9,18 @@ REGISTER(ChooseLanguageDialog) {
   FIELDS(languages, holderLang, scrollBar, assetbarSpeed);
   OPERATIONS(SetUpLanguages, SwitchLanguage, DownArrowClicked);
   type.Require("holderLang must be set", [](const ChooseLanguageDialog& dialog) { return bool(dialog.holderLang); });
+  type.AfterLoad([](ChooseLanguageDialog& dialog) {
+    dialog.WorkAhead([&dialog] {
+      dialog.NameButtons();
+      return false;
+    });
+  });
+}
+
+void ChooseLanguageDialog::NameButtons() {
+  for (int i = 0; i < holderLang->ChildCount() && languages.HasIndex(i); ++i) {
+    holderLang->Child(i)->Get<LanguageButton>()->ShowName(languages[i]);
+  }
 }
 
 void ChooseLanguageDialog::SetUpLanguages() {

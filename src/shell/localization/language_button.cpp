@@ -14,9 +14,13 @@ void LanguageButton::Start() { Get<Button>()->onClick.Add(this, &LanguageButton:
 
 void LanguageButton::SetLangButton(const LanguagesSO& language, Ref<ChooseLanguageDialog> dialog, bool active) {
   chooseLanguageDialog = dialog;
-  langNameTxt->text = langName2Txt->text = language.nativeName;
+  ShowName(language);
   SetUpState(active);
   currentLanguageId = language.languageID;
+}
+
+void LanguageButton::ShowName(const LanguagesSO& language) {
+  langNameTxt->text = langName2Txt->text = language.nativeName;
 }
 
 void LanguageButton::SetUpState(bool active) {

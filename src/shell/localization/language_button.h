@@ -14,6 +14,8 @@ class LanguageButton final : public Component {
 
   void SetLangButton(const LanguagesSO& language, Ref<ChooseLanguageDialog> dialog, bool active);
   void SetUpState(bool active);
+  /// Writes the language's own name on both of its states.
+  void ShowName(const LanguagesSO& language);
   void ButtonClicked();
 
   std::string currentLanguageId = "English";

@@ -45,6 +45,19 @@ void SetMaterial(Text& label, const FontMaterial& material) {
   label.shadow = material.shadow;
 }
 
+/// The font of a script of its own, if the current language has one.
+const Font* ScriptFont(const Container& fonts) {
+  for (const auto& [language, font] : kScriptFonts) {
+    if (EqualsIgnoringCase(language, fonts.currentLanguage)) return &(fonts.*font);
+  }
+  return nullptr;
+}
+
+bool IsCyrillic(const Container& fonts) {
+  return std::ranges::any_of(kCyrillicLanguages,
+                             [&](std::string_view id) { return EqualsIgnoringCase(id, fonts.currentLanguage); });
+}
+
 void SetUpCyrillic(const LocalizeMe& wish, const Container& fonts, Text& label) {
   label.font = fonts.tmProFontAssetCyrillic;
   if (label.IsInterface() ? wish.flat : !wish.drop) return SetMaterial(label, fonts.cyrillicFlatMaterial);
@@ -88,25 +101,36 @@ void LocalizeMe::OnDisable() {
 
 void LocalizeMe::RefreshMe() {
   if (!textContainer) return;
-  std::string text = textContainer->textData;
-  for (const ReplaceText& pair : replaceTexts) text = ReplaceAll(std::move(text), pair.code, pair.replaceText);
-  SetCurrentText(ChangeCase(text, changeCaseType));
+  SetCurrentText(TextToShow());
   SetUpFont();
   didFinishLocalizationEvent.Raise();
+}
+
+std::string LocalizeMe::TextToShow() const {
+  if (!textContainer) return GetCurrentText();
+  std::string text = textContainer->textData;
+  for (const ReplaceText& pair : replaceTexts) text = ReplaceAll(std::move(text), pair.code, pair.replaceText);
+  return ChangeCase(text, changeCaseType);
+}
+
+Font LocalizeMe::FontToShow() const {
+  const Ref<Text> label = Get<Text>();
+  const Font own = label ? label->font : Font{};
+  if (!textContainer || !LanguageManager::instance) return own;
+  const Container& fonts = *LanguageManager::instance->sTextContainer;
+  if (const Font* script = ScriptFont(fonts)) return *script;
+  return IsCyrillic(fonts) ? fonts.tmProFontAssetCyrillic : fonts.tmProFontAsset_flat;
 }
 
 void LocalizeMe::SetUpFont() {
   const Ref<Text> label = Get<Text>();
   if (!label || !LanguageManager::instance) return;
   const Container& fonts = *LanguageManager::instance->sTextContainer;
-  const auto isCurrent = [&](std::string_view id) { return EqualsIgnoringCase(id, fonts.currentLanguage); };
-
-  for (const auto& [language, font] : kScriptFonts) {
-    if (!isCurrent(language)) continue;
-    label->font = fonts.*font;
+  if (const Font* script = ScriptFont(fonts)) {
+    label->font = *script;
     return;
   }
-  if (std::ranges::any_of(kCyrillicLanguages, isCurrent)) return SetUpCyrillic(*this, fonts, *label);
+  if (IsCyrillic(fonts)) return SetUpCyrillic(*this, fonts, *label);
   SetUpLatin(*this, fonts, *label);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/text/font.h"
 #include "shell/localization/scriptable_text.h"
 
 namespace shell {
@@ -18,6 +19,9 @@ class LocalizeMe final : public Component {
   static void Describe(Type<LocalizeMe>& type);
 
   void RefreshMe();
+  /// What the label shows once enabled, and in which font, with nothing changed yet.
+  std::string TextToShow() const;
+  Font FontToShow() const;
   void SetReplaceText(int index, std::string text);
   void SetReplaceText(int index, int number) { SetReplaceText(index, std::to_string(number)); }
   /// Shows another text, and follows that one from now on.

@@ -2,7 +2,9 @@
 
 #include "platform/content/documents.h"
 #include "platform/device/device.h"
+#include "platform/graphics/window.h"
 #include "platform/storage/prefs.h"
+#include "platform/text/glyph_atlas.h"
 #include "platform/text/text.h"
 #include "platform/ui/button.h"
 #include "shell/localization/language_manager.h"
@@ -129,6 +131,29 @@ TEST_F(LocalizationTest, TheDialogMarksTheChosenLanguageAndHidesSurplusButtons) 
   list->Child(1)->Get<Button>()->onClick.Raise();
   EXPECT_TRUE(!isMarked(0) && isMarked(1));
   EXPECT_EQ(Localized("t.play"), "Играть & ещё");
+}
+
+TEST_F(LocalizationTest, AClosedDialogMakesTheGlyphsOfItsLabelsAheadAsTheyWillRead) {
+  StartManager();
+  Build(R"({"at": [0, 0, -10], "Camera": {}})");
+  // A label of its own, a translated one that reads "Play" once shown, and a language list that names its buttons.
+  const Ref<Node> content = Build(R"({"DialogInstance": {"dialogInstanceId": "PauseDialog", "playAnimation": false},
+      "children": [{"children": [{"active": false, "children": [
+        {"Text": {"text": "Q", "size": 1}},
+        {"Text": {"size": 1}, "LocalizeMe": "t.play"},
+        {"ChooseLanguageDialog": {"holderLang": ".", "languages": [{"languageID": "Russian", "nativeName": "Русский"}]},
+         "children": [{"Button": {}, "LanguageButton": {"activeState": "On", "inactiveState": "Off",
+             "langNameTxt": "On", "langName2Txt": "Off"},
+           "children": [{"name": "On", "Text": {"size": 1}}, {"name": "Off", "Text": {"size": 1}}]}]}]}]}]})")
+                                ->Child(0)
+                                ->Child(0);
+  RunTicks(30);
+  const GlyphAtlas& atlas = GlyphAtlas::Instance();
+  EXPECT_EQ(atlas.GlyphCount(), 11u) << "Q, P l a y and Р у с к и й";
+
+  content->SetActive(true);
+  TakeScreenshot();
+  EXPECT_EQ(atlas.GlyphCount(), 11u) << "showing it needs no glyph more";
 }
 
 /// The game's own texts: the notices that the player may see in place of a page or a save, and the damaged download.
