@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <fstream>
+#include <set>
 
 #include "../allocations.h"
 #include "figures.h"
@@ -46,6 +47,16 @@ struct Tick {
   std::string where;
 };
 
+/// A dialog's first showing: the longest tick and the longest tick with its frame from the tick that shows it on.
+struct FirstOpening {
+  shell::DialogIDs dialog;
+  int ticksLeft;
+  Tick tick, frame;
+  double mostCpuMs = 0;  // of a tick with its frame
+};
+
+constexpr int kFirstOpeningTicks = 60;
+
 struct TickWatch {
   bool on = false;
   Window* window = nullptr;  // presented after every tick, as the game does
@@ -53,6 +64,8 @@ struct TickWatch {
   double cpuStart = 0;
   std::vector<Tick> longest;        // the few longest, longest first
   std::vector<Tick> longestFrames;  // ticks with the frame drawn after them, the few longest, longest first
+  std::set<shell::DialogIDs> shown;
+  std::vector<FirstOpening> openings;
   int64_t ticks = 0;
 } watch;
 
@@ -90,11 +103,26 @@ AFTER_TICK() {
     std::ranges::sort(longest, std::greater{}, &Tick::ms);
     if (longest.size() > kLongestKept) longest.pop_back();
   };
-  keep(watch.longest, {ms, ThreadCpuMs() - watch.cpuStart, IsLoadingLevel(), Where()});
+  const Tick tick{ms, ThreadCpuMs() - watch.cpuStart, IsLoadingLevel(), Where()};
+  keep(watch.longest, tick);
+  if (const auto screens = shell::UIManager::instance) {
+    for (const shell::DialogIDs id : screens->openedDialogs) {
+      if (watch.shown.insert(id).second) watch.openings.push_back({id, kFirstOpeningTicks, {}, {}, 0});
+    }
+  }
+  Tick frame = tick;
   if (watch.window) {
     watch.window->Present();
-    keep(watch.longestFrames,
-         {Milliseconds(Clock::now() - watch.start).count(), ThreadCpuMs() - watch.cpuStart, IsLoadingLevel(), Where()});
+    frame = {Milliseconds(Clock::now() - watch.start).count(), ThreadCpuMs() - watch.cpuStart, tick.loading,
+             tick.where};
+    keep(watch.longestFrames, frame);
+  }
+  for (FirstOpening& opening : watch.openings) {
+    if (opening.ticksLeft == 0) continue;
+    --opening.ticksLeft;
+    if (tick.ms > opening.tick.ms) opening.tick = tick;
+    if (frame.ms > opening.frame.ms) opening.frame = frame;
+    opening.mostCpuMs = std::max(opening.mostCpuMs, frame.cpuMs);
   }
 }
 
@@ -220,6 +248,14 @@ void PrintLongest() {
   for (const Tick& frame : watch.longestFrames) {
     fmt::print("  with its frame: {:.1f} ms, cpu {:.1f} ms{} {}\n", frame.ms, frame.cpuMs,
                frame.loading ? " loading" : "", frame.where);
+  }
+  std::ranges::sort(watch.openings, std::greater{}, [](const FirstOpening& opening) { return opening.frame.ms; });
+  fmt::print("first openings, the longest tick and tick with its frame in the second from each: {}\n",
+             watch.openings.size());
+  for (const FirstOpening& opening : watch.openings) {
+    fmt::print("  {}: tick {:.1f} ms, cpu {:.1f}; with its frame {:.1f} ms, cpu {:.1f}; most cpu {:.1f}; {}\n",
+               EnumName(opening.dialog), opening.tick.ms, opening.tick.cpuMs, opening.frame.ms, opening.frame.cpuMs,
+               opening.mostCpuMs, opening.frame.where);
   }
 }
 
