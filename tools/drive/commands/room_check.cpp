@@ -30,8 +30,7 @@ COMMAND("check-room", "NAME",
   const std::string level = args.Word();
   session.Run("wait reaction \"Finish level\"");
   ExpectFunnel(level);
-  // Its sweep to both ends of the room is no player's way through it.
-  session.Run("check-hud-clear off");
+  // The watch goes on through the sweep to both ends of the room, and through the hints below.
   session.Run("level " + level);
   session.Run("check-answers");
   // The HUD and the banner at the room's start, on a common screen, on a wide one and on a tablet's. The solution was
@@ -44,7 +43,6 @@ COMMAND("check-room", "NAME",
     session.Wait(kLateButtonSeconds);  // a HUD button that comes up late is looked at as it does
   }
   // Hints alone, where the hint's own framing of the room decides what is seen.
-  session.Run("check-hud-clear off");
   session.Run(fmt::format("size {} {}", size.x, size.y));
   session.Run("level " + level);
   session.Run("follow-hints");
