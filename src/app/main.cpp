@@ -50,10 +50,11 @@ void PlayUntilQuit(Window& window, bool quitAfterFirstFrame) {
       Tick();
       if (++ticks % kTicksPerFrameReport == 0) Log("frames drawn: {} in {} ticks", frames, ticks);
     }
-    const bool frameDue = !Motion::OnlyLoopsFor(kFullRateTicks) || ticks - lastFrameTick >= kTicksPerLoopFrame;
+    const bool calm = Motion::OnlyLoopsFor(kFullRateTicks);
+    const bool frameDue = !calm || ticks - lastFrameTick >= kTicksPerLoopFrame;
     if (!IsSuspended() && (frameDue || news.exposed)) {
       lastFrameTick = ticks;
-      if (window.Present()) {
+      if (window.Present(calm)) {
         if (quitAfterFirstFrame) return;
         ++frames;
       }

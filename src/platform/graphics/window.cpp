@@ -100,8 +100,8 @@ void Window::ApplySize() {
   Screen::SetSize(size.x, size.y);
 }
 
-bool Window::Present() {
-  if (!parts->compositor.DrawIfChanged()) return false;
+bool Window::Present(bool calm) {
+  if (!parts->compositor.DrawIfChanged(calm)) return false;
   SDL_GL_SwapWindow(parts->window.get());
   return true;
 }

@@ -23,8 +23,9 @@ class Window {
 
   /// Makes `Screen` as large as the window now is.
   void ApplySize();
-  /// Shows the scene, unless it looks as it did the last time. True when it drew.
-  bool Present();
+  /// Shows the scene, unless it looks as it did the last time. True when it drew. While the scene is `calm`, nothing
+  /// moving but loops, what is seen only blurred may be left as it was for a moment.
+  bool Present(bool calm = false);
   /// Makes the next `Present` draw, as when the window was uncovered.
   void Invalidate();
 

@@ -1,3 +1,4 @@
+#include <GLES3/gl3.h>
 #include <malloc.h>
 #include <sys/stat.h>
 
@@ -196,6 +197,39 @@ TEST_F(DrawingTest, TargetTextureIsUprightFollowsTheSceneAndBlurs) {
   EXPECT_THAT(ColorAt(-2, 2), Is(kGreen));
 }
 
+// While only loops move, a picture seen only blurred is brought up to date a few times a second; seen sharp, or once
+// anything else moves, at once.
+TEST_F(DrawingTest, CalmSceneHoldsWhatIsSeenOnlyBlurred) {
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  const Ref<Camera> second = Build(R"({"Camera": {"orthographicSize": 4, "layers": [5]}})")->Get<Camera>();
+  second->targetTexture = Texture::Target({160, 80});
+  const auto subject = Square(kRed, {-2, 0, 0});
+  subject->node().layer = 5;
+  camera->layers = {{0}};
+  const auto pane = Square(kWhite);
+  pane->size = {16, 8};
+  pane->material = MakeShared<Material>({.texture = second->targetTexture});
+  pane->material->shader = Material::Shader::Blur;
+  pane->material->floats = {{"BlurX", 2}, {"BlurY", 2}};
+  const auto framesUntilDrawn = [&](bool calm) {
+    subject->color = subject->color == kRed ? kGreen : kRed;
+    for (int frames = 1; frames <= 10; ++frames) {
+      if (window.Present(calm)) return frames;
+    }
+    return 0;
+  };
+  EXPECT_TRUE(window.Present());
+  EXPECT_EQ(framesUntilDrawn(false), 1);
+  EXPECT_EQ(framesUntilDrawn(true), 5);
+  EXPECT_EQ(framesUntilDrawn(true), 5);
+  EXPECT_EQ(framesUntilDrawn(false), 1);
+  EXPECT_FALSE(window.Present(true));
+  EXPECT_THAT(ColorAt(-2, 0), Is(subject->color)) << "a screenshot shows the picture as it is";
+  pane->material->shader = Material::Shader::Plain;
+  EXPECT_TRUE(window.Present(true));
+  EXPECT_EQ(framesUntilDrawn(true), 1);
+}
+
 // A camera's picture over the whole screen hides what is behind it, which is then not drawn, but only while the
 // picture has no transparent pixels.
 TEST_F(DrawingTest, WhatAWholeScreenPictureHidesIsLeftOutOnlyIfOpaque) {
@@ -288,6 +322,48 @@ TEST_F(DrawingTest, FrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
     device.Draw(after, kept.get(), boxes);
     device.Draw(after, whole.get());
     EXPECT_TRUE(device.Read(*kept).pixels == device.Read(*whole).pixels) << what;
+    before = after;
+  }
+}
+
+// A frame drawn whole goes straight to the window, past the kept frame, so the next one drawn in boxes must not be
+// drawn over what the kept frame held before.
+TEST_F(DrawingTest, WindowShowsEachFrameWhetherDrawnWholeOrInBoxes) {
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  gl::GraphicsDevice device;
+  const auto record = [] {
+    DrawList list;
+    SceneRecorder().Record(nullptr, list);
+    return list;
+  };
+  const auto shown = [] {
+    Bitmap bitmap(Pixels(160, 80));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 160, 80, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    return bitmap;
+  };
+  const TexturePtr whole = Texture::Target({160, 80});
+  const auto red = Square(kRed, {-2, 0, 0}), green = Square(kGreen, {4, 0, 0});
+  device.Sweep(true);
+  DrawList before = record();
+  device.Draw(before, nullptr, ChangedArea({}, before, 6));
+  // Each step names how the frame is drawn, from the one before.
+  for (const char* step : {"in boxes", "whole", "in boxes", "in boxes", "whole", "whole", "in boxes"}) {
+    const bool inBoxes = std::string_view(step) == "in boxes";
+    if (inBoxes) {
+      green->node().Rotate(15);
+    } else {
+      red->node().SetLocalPosition(red->node().LocalPosition() + Vec3(0.5f, 0, 0));
+    }
+    const DrawList after = record();
+    device.Draw(after, nullptr, inBoxes ? ChangedArea(before, after, 6) : std::vector<PixelBox>{});
+    device.Draw(after, whole.get());
+    const Bitmap drawn = device.Read(*whole), seen = shown();
+    for (int y = 0; y < 80; ++y) {
+      for (int x = 0; x < 160; ++x) {
+        ASSERT_EQ(seen.At(x, 79 - y), drawn.At(x, y)) << step << " at " << x << ", " << y;
+      }
+    }
     before = after;
   }
 }

@@ -9,6 +9,9 @@ namespace {
 
 /// Each box of the screen drawn again is one more pass over its draw list.
 constexpr size_t kMostBoxes = 6;
+/// While the scene is calm, a picture shown only blurred is drawn again at most every this many frames: at the 20
+/// frames a second of a calm scene, four times a second.
+constexpr uint64_t kCalmBlurredFrames = 5;
 
 }  // namespace
 
@@ -64,6 +67,11 @@ void Compositor::DropCovered(DrawList& list) const {
 
 void Compositor::Prepare(const Texture* target, DrawList& list) {
   recorder.Record(target, list);
+  const auto shownSharp = [&](const Texture* shown) {
+    return std::ranges::any_of(list.batches, [&](const DrawList::Batch& batch) {
+      return batch.fill.texture == shown && batch.fill.blur == glm::vec2(0);
+    });
+  };
   for (DrawList::Batch& batch : list.batches) {
     const Texture* shown = batch.fill.texture;
     if (!shown || shown->GetKind() != Texture::Kind::Target) continue;
@@ -72,7 +80,9 @@ void Compositor::Prepare(const Texture* target, DrawList& list) {
     if (pass.inProgress) {
       batch = {};  // a picture cannot show itself
     } else {
-      Refresh(shown, pass);
+      const bool held = calm && batch.fill.blur != glm::vec2(0) && pass.drawnAt > 0 &&
+                        frame - pass.drawnAt < kCalmBlurredFrames && !shownSharp(shown);
+      if (!held) Refresh(shown, pass);
       batch.fill.stamp += pass.version << 32;
     }
   }
@@ -95,6 +105,7 @@ bool Compositor::Refresh(const Texture* target, Pass& pass) {
 
   std::swap(pass.wanted, pass.drawn);
   device.Draw(pass.drawn, target, changed);
+  pass.drawnAt = device.DrewAll() ? frame : 0;
   if (!device.DrewAll()) pass.drawn = {};  // so that the next frame draws it again
   ++pass.version;
   return true;
@@ -117,8 +128,9 @@ void Compositor::WaitForQueuedFrame() {
   glDeleteSync(fence);
 }
 
-bool Compositor::DrawIfChanged() {
+bool Compositor::DrawIfChanged(bool calm) {
   BeginFrame(false);
+  this->calm = calm;
   // One frame may be drawn by the driver while the next is made, as behind a shown window that waits at its swap. A
   // hidden window does not wait, and a software driver would queue frame upon frame, each with its own memory.
   WaitForQueuedFrame();
@@ -132,6 +144,7 @@ bool Compositor::DrawIfChanged() {
 
 Bitmap Compositor::Capture() {
   BeginFrame(true);
+  calm = false;
   DrawList list;
   Prepare(nullptr, list);
   const TexturePtr picture = Texture::Target(list.size);

@@ -14,8 +14,9 @@ class Compositor {
   ~Compositor();
 
   /// Draws into the window. False when there was no need. Pictures still being decoded may be left out for a few
-  /// frames.
-  bool DrawIfChanged();
+  /// frames. While the scene is `calm`, nothing moving but loops, a picture that is shown only blurred is brought up to
+  /// date a few times a second: what moves in it is smeared out of sight.
+  bool DrawIfChanged(bool calm = false);
   void Invalidate() { screen.drawn = {}; }
   /// The screen's picture, without touching the window, and with every picture in it.
   Bitmap Capture();
@@ -27,6 +28,7 @@ class Compositor {
     DrawList drawn, wanted;
     uint64_t version = 0;  // grows with every drawing
     uint64_t frame = 0;    // when it was last brought up to date
+    uint64_t drawnAt = 0;  // when it was last drawn with every picture in it
     bool inProgress = false;
   };
 
@@ -47,6 +49,7 @@ class Compositor {
   Pass screen;
   std::map<const Texture*, Pass> passes;
   uint64_t frame = 0;
+  bool calm = false;
   void* queuedFrame = nullptr;  // the fence of the last frame handed to the driver
 };
 

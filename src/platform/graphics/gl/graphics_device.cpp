@@ -209,12 +209,20 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
     Resident& resident = *Load(*target);
     resident.surface->Select();
     resident.blurRadius = {};
+  } else if (const bool whole = within.empty() || (within.size() == 1 && within.front() == PixelBox(0, 0, list.size));
+             whole && WindowHasStencil()) {
+    // Copying a kept frame over would cost as much again as drawing it.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, list.size.x, list.size.y);
+    within = {};
+    keptIsShown = false;
   } else {
     // The window's own frame may be lost at each swap, so the kept one is drawn into and copied over.
     if (!frameKept || frameKept->size != list.size) {
       frameKept = std::make_unique<Surface>(list.size);
-      within = {};
+      keptIsShown = false;
     }
+    if (!std::exchange(keptIsShown, true)) within = {};
     frameKept->Select();
   }
   glClearColor(list.background.r, list.background.g, list.background.b, list.background.a);
@@ -230,11 +238,21 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
   for (const PixelBox& box : within) drawWithin(box);
   glDisable(GL_SCISSOR_TEST);
   SetStencil(Fill::Stencil::Ignore);
-  if (!target) {
+  if (!target && keptIsShown) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, list.size.x, list.size.y, 0, 0, list.size.x, list.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
+}
+
+bool GraphicsDevice::WindowHasStencil() {
+  if (!windowHasStencil) {
+    GLint bits = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+    windowHasStencil = bits >= 8;
+  }
+  return *windowHasStencil;
 }
 
 // A texture's first row is its top, the window's is its bottom.

@@ -13,7 +13,9 @@ class GraphicsDevice {
   ~GraphicsDevice();
 
   /// Draws into a `Texture::Target`, or into the window when there is none. What was drawn is kept, the window's frame
-  /// too, so that the next can be drawn only `within` the boxes where it differs from the last; whole when none.
+  /// too, so that the next can be drawn only `within` the boxes where it differs from the last; whole when none. A
+  /// window's frame drawn whole goes straight to the window, and the next one drawn in boxes is then drawn whole into
+  /// the kept frame.
   void Draw(const DrawList& list, const Texture* target, std::span<const PixelBox> within = {});
 
   /// What was last drawn into a target, with alpha multiplied in.
@@ -34,12 +36,16 @@ class GraphicsDevice {
   Resident* Load(const Texture& texture);
   void Blur(Resident& resident, glm::vec2 radius);
   void DrawBatch(const DrawList::Batch& batch, Pixels size, bool topDown, const std::optional<PixelBox>& within);
+  /// Whether the window's own framebuffer has the stencil that masks need.
+  bool WindowHasStencil();
 
   Programs programs;
   unsigned cornerBuffer = 0;
   unsigned indexBuffer = 0;
   std::unordered_map<const Texture*, std::unique_ptr<Resident>> residents;
-  std::unique_ptr<Surface> frameKept;  // the window's last frame, copied to it whole after each drawing
+  std::unique_ptr<Surface> frameKept;  // the window's last frame, copied to it whole after each drawing in boxes
+  bool keptIsShown = false;            // whether `frameKept` holds what the window shows
+  std::optional<bool> windowHasStencil;
   int64_t frame = 0;
   std::chrono::steady_clock::time_point patience;  // the end of the frame's wait for pictures being decoded
   bool drewAll = true;
