@@ -19,6 +19,7 @@
 #include "room/reactions/reaction_controller.h"
 #include "room/reactions/reaction_object.h"
 #include "room/zoom/zoom_zone_click_object.h"
+#include "room/zoom/zoom_zone_controller.h"
 #include "shell/audio/sound_manager.h"
 #include "target.h"
 #include "toolkit/behaviours/tap_behaviours.h"
@@ -274,6 +275,21 @@ void TryThing(Session& session, Announcements& announced, room::InteractableColl
   }
 }
 
+/// Closes the view that is open, once its close button takes a touch again: a board may hold every touch while it
+/// opens. A view that the tap did not open, as one whose step has not come, needs nothing.
+void CloseView(Session& session, const std::string& opener) {
+  const auto views = room::ZoomZoneController::instance;
+  if (!views || !views->isSomethingOpened()) return;
+  Target::Aim close;
+  session.WaitUntil(kLongestAnswer, [&] {
+    close = Target("CloseZoomZone").Find(Target::Need::Touchable);
+    return Finding{close.point.has_value(),
+                   "the close button of " + opener + "'s view takes no touch: " + close.obstacle};
+  });
+  Tap(session, *close.point);
+  session.Wait(kViewSeconds);
+}
+
 /// Taps each thing on the screen that has not been tried yet, over again while a tap makes another one reachable.
 /// What moves or sounds anyway, as an idle loop does, proves nothing. Then it opens each view that is shown, tries what
 /// lies in it, and closes it again; a puzzle's board answers by its own rules.
@@ -315,9 +331,7 @@ void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, 
     session.Wait(kViewSeconds);
     const auto puzzles = room::MinigameController::instance;
     if (!puzzles || !puzzles->IsMiniGameOpened()) TryWhatIsShown(session, announced, survey, depth + 1);
-    if (const auto close = Target("CloseZoomZone").Find(Target::Need::Touchable); close.point)
-      Tap(session, *close.point);
-    session.Wait(kViewSeconds);
+    CloseView(session, node.name);
   }
 }
 
