@@ -368,6 +368,43 @@ TEST_F(DrawingTest, WindowShowsEachFrameWhetherDrawnWholeOrInBoxes) {
   }
 }
 
+// The driver is readied for the common ways of drawing by drawing each where it changes nothing.
+TEST_F(DrawingTest, WarmingUpChangesNoPixelOfTheWindowOrItsKeptFrame) {
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  gl::GraphicsDevice device;
+  camera->background = kBlue;
+  const auto red = Square(kRed, {-7.5f, -3.5f, 0});  // over the first pixel, where the warming up draws
+  Build(R"({"Text": {"text": "I", "size": 5}})");
+  const auto record = [] {
+    DrawList list;
+    SceneRecorder().Record(nullptr, list);
+    return list;
+  };
+  const auto shown = [] {
+    std::vector<Rgba> pixels(160 * 80);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 160, 80, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  device.Sweep(true);
+  DrawList before = record();
+  device.Draw(before, nullptr);
+  // A frame in boxes, so that there is a kept frame too.
+  red->node().Rotate(10);
+  const DrawList after = record();
+  device.Draw(after, nullptr, ChangedArea(before, after, 6));
+  const std::vector<Rgba> seen = shown();
+  EXPECT_EQ(seen.front(), Rgba(255, 0, 0, 255));
+
+  int turns = 0;
+  while (device.WarmUp()) ASSERT_LT(++turns, 100);
+  EXPECT_GE(turns, 12);
+  EXPECT_EQ(shown(), seen);
+  const std::vector<PixelBox> corner = {{150, 70, 160, 80}};
+  device.Draw(after, nullptr, corner);  // copies the kept frame to the window
+  EXPECT_EQ(shown(), seen);
+}
+
 TEST_F(DrawingTest, AtlasLivesAsLongAsItsSprites) {
   ProvideDocument("a.svg.json", Json::Parse(R"({"pages": [{"file": "a.png", "size": [100, 200]}],
       "sprites": {"key": {"page": 0, "rect": [25, 0, 50, 50], "size": [2, 1], "pivot": [0, 0.5]}}})"));

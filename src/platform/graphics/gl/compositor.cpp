@@ -4,6 +4,8 @@
 
 #include <bit>
 
+#include "platform/core/motion.h"
+
 namespace platform::gl {
 namespace {
 
@@ -12,6 +14,8 @@ constexpr size_t kMostBoxes = 6;
 /// While the scene is calm, a picture shown only blurred is drawn again at most every this many frames: at the 20
 /// frames a second of a calm scene, four times a second.
 constexpr uint64_t kCalmBlurredFrames = 5;
+/// How long the screen shows nothing but loops before the driver is given work ahead.
+constexpr int64_t kRestTicks = 30;
 
 }  // namespace
 
@@ -134,7 +138,9 @@ bool Compositor::DrawIfChanged(bool calm) {
   // One frame may be drawn by the driver while the next is made, as behind a shown window that waits at its swap. A
   // hidden window does not wait, and a software driver would queue frame upon frame, each with its own memory.
   WaitForQueuedFrame();
-  if (!Refresh(nullptr, screen)) return false;
+  const bool changed = Refresh(nullptr, screen);
+  if (warming && Motion::OnlyLoopsFor(kRestTicks)) warming = device.WarmUp();
+  if (!changed) return false;
   queuedFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   // A window that is not shown does not hand its frames to the driver on the swap, and a software driver keeps every
   // texture that the queued drawing uses, deleted or not, until they are: the pictures of each level left would stay.

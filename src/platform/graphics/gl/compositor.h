@@ -51,6 +51,7 @@ class Compositor {
   uint64_t frame = 0;
   bool calm = false;
   void* queuedFrame = nullptr;  // the fence of the last frame handed to the driver
+  bool warming = true;          // some common ways of drawing are not yet made ready
 };
 
 }  // namespace platform::gl

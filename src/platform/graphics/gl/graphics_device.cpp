@@ -44,6 +44,28 @@ void SetScissor(const std::optional<glm::vec4>& clip, Pixels size, bool topDown,
   glScissor(box.x, topDown ? size.y - box.w : box.y, std::max(box.z - box.x, 0), std::max(box.w - box.y, 0));
 }
 
+/// Plain colour, pictures, greyed pictures and text, each clipped softly or not, and pictures drawn small.
+std::vector<Fill> CommonFills(const Texture* picture, const Texture* glyphs) {
+  std::vector<Fill> fills;
+  for (const bool softClip : {false, true}) {
+    const auto add = [&](Fill fill) {
+      if (softClip) {
+        fill.clip = glm::vec4(0, 0, 1, 1);
+        fill.clipSoftness = glm::vec2(1);
+      }
+      fills.push_back(fill);
+    };
+    add({});
+    add({.texture = glyphs, .effect = Fill::Effect::DistanceField});
+    for (const bool shrunk : {false, true}) {
+      for (const Fill::Effect effect : {Fill::Effect::Plain, Fill::Effect::Grey}) {
+        add({.texture = picture, .shrunk = shrunk, .effect = effect});
+      }
+    }
+  }
+  return fills;
+}
+
 }  // namespace
 
 /// A texture on the device, which can also be drawn into.
@@ -253,6 +275,36 @@ bool GraphicsDevice::WindowHasStencil() {
     windowHasStencil = bits >= 8;
   }
   return *windowHasStencil;
+}
+
+bool GraphicsDevice::WarmUp() {
+  const Texture *picture = nullptr, *glyphs = nullptr;
+  for (const auto& [texture, resident] : residents) {
+    if (resident->owner.expired()) continue;
+    if (texture->GetKind() == Texture::Kind::Color && !picture) picture = texture;
+    if (texture->GetKind() == Texture::Kind::Alpha && !glyphs) glyphs = texture;
+  }
+  const std::vector<Fill> fills = CommonFills(picture, glyphs);
+  if (warmed == fills.size()) return false;
+  if (!picture || !glyphs) return true;
+  static const std::array<Corner, 3> kPixel = {
+      {{{0, 0}, {0, 0}, Rgba(0)}, {{2, 0}, {1, 0}, Rgba(0)}, {{0, 2}, {0, 1}, Rgba(0)}}};
+  static const std::array<uint32_t, 3> kOrder = {0, 1, 2};
+  Stream<Corner>(GL_ARRAY_BUFFER, kPixel);
+  Stream<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, kOrder);
+  const DrawList::Batch batch{.fill = fills[warmed++], .first = 0, .count = 3};
+  // Of no colour, so that the pixel stays as it was; into the window and the kept frame, as the driver makes code for
+  // each. Every drawing sets its own viewport.
+  glEnable(GL_BLEND);
+  for (const bool kept : {false, true}) {
+    if (kept && !frameKept) continue;
+    kept ? frameKept->Select() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, 1, 1);
+    DrawBatch(batch, Pixels(1), false, PixelBox(0, 0, 1, 1));
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  return true;
 }
 
 // A texture's first row is its top, the window's is its bottom.

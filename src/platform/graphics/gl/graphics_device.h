@@ -28,6 +28,11 @@ class GraphicsDevice {
   /// Whether the last `Draw` left nothing out.
   bool DrewAll() const { return drewAll; }
 
+  /// Makes ready one more of the ways of drawing that most screens use, by drawing it once where it changes nothing,
+  /// with pictures that the screen draws: a software driver makes the code for each on its first use, which would
+  /// otherwise fall in the first frame of the screen that needs it. False once all are ready.
+  bool WarmUp();
+
  private:
   class Surface;
   struct Resident;
@@ -49,6 +54,7 @@ class GraphicsDevice {
   int64_t frame = 0;
   std::chrono::steady_clock::time_point patience;  // the end of the frame's wait for pictures being decoded
   bool drewAll = true;
+  size_t warmed = 0;  // of the common ways of drawing
 };
 
 }  // namespace platform::gl
