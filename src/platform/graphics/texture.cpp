@@ -17,6 +17,7 @@ constexpr Vec2 kFullScaleScreen{2688, 1242};
 constexpr float kHalfScaleUpTo = 0.625f;
 
 bool decodeAhead = false;
+bool letGoOfUnheld = false;
 int64_t frame = 0;
 std::atomic<int> liveCount = 0;
 /// Textures that were being decoded ahead when last looked at.
@@ -163,15 +164,20 @@ void Texture::SweepDecoded() {
   std::erase_if(*givenUp,
                 [](const std::future<Bitmap>& decoding) { return decoding.wait_for(0s) == std::future_status::ready; });
   ++frame;
+  const bool all = std::exchange(letGoOfUnheld, false);
   std::erase_if(*decodedAhead, [&](const std::weak_ptr<const Texture>& entry) {
     const std::shared_ptr<const Texture> texture = entry.lock();
     if (!texture || !texture->source->decoding.valid()) return true;
-    if (texture->holders > 0 || frame - texture->releasedInFrame < kFramesKeptUnheld) return false;
+    if (texture->holders > 0 || (!all && frame - texture->releasedInFrame < kFramesKeptUnheld)) return false;
     givenUp->push_back(std::move(texture->source->decoding));
     texture->source->chosen = false;
     return true;
   });
 }
+
+void Texture::LetGoOfUnheld() { letGoOfUnheld = true; }
+
+bool Texture::LettingGoOfUnheld() { return letGoOfUnheld; }
 
 int Texture::LiveCount() { return liveCount; }
 

@@ -72,6 +72,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   /// Counts a frame, and gives up pixels decoded ahead that nothing has held for `kFramesKeptUnheld`, and those of
   /// decoding given up. Call before each frame.
   static void SweepDecoded();
+  /// Has the next sweep, on the device as well, let go of everything that nothing holds however recently it was seen:
+  /// for when what was shown is gone for good, as when a room is left for another.
+  static void LetGoOfUnheld();
+  /// Whether the coming sweep lets go of everything unheld.
+  static bool LettingGoOfUnheld();
   /// For how many frames what nothing holds is kept decoded, or on the device, in case it is shown again.
   static constexpr int kFramesKeptUnheld = 300;
   /// How many textures exist.

@@ -15,7 +15,9 @@ constexpr Pixels kSmallestWindow{320, 180};
 /// Decoded pictures and the driver's copies of them are megabytes each. Blocks this large get pages of their own, which
 /// go back to the system when freed; left to itself the allocator raises this bound as they come and go, and keeps
 /// them in the arenas of the threads that decoded them, so that the process grows though the game holds no more.
-constexpr int kLargeBlock = 1 << 20;
+/// Small pictures and the driver's blocks of a few hundred kilobytes, freed among blocks that live on, leave holes that
+/// the heap does not give back: room after room it grew, though no more of it was in use.
+constexpr int kLargeBlock = 128 << 10;
 
 Window* openWindow = nullptr;
 

@@ -7,6 +7,7 @@
 #include "platform/content/bundles.h"
 #include "platform/content/content.h"
 #include "platform/content/documents.h"
+#include "platform/graphics/texture.h"
 #include "platform/text/text.h"
 #include "platform/ui/button.h"
 #include "room/camera/camera_move_controller.h"
@@ -77,6 +78,8 @@ void LevelManager::LoadLevel(TypeOfLoading typeOfLoading) {
   currentTypeOfLoading = typeOfLoading;
   isCurrentlyLoadingLevel = true;
   damaged = downloading = false;
+  // What the room left showed is not coming back: kept until the next is in, both rooms' pictures would be in memory.
+  Texture::LetGoOfUnheld();
 
   if (InteractionController::instance) InteractionController::instance->Setup();
   SetHudInteractable(false);

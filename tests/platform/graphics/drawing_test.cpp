@@ -485,6 +485,17 @@ TEST_F(DrawingTest, DeviceLetsGoOfUnheldFilePicturesOnly) {
   showFrames(Texture::kFramesKeptUnheld + 1);
   node->SetActive(true);
   EXPECT_THAT(ColorAt(0, 0), Is(kGreen));
+
+  // Told that what was shown is gone, the next frame lets go of what nothing holds, and only of that.
+  paint({0, 0, 255, 255});
+  Texture::LetGoOfUnheld();
+  showFrames(1);
+  EXPECT_THAT(ColorAt(0, 0), Is(kGreen)) << "let go of a held picture";
+  node->SetActive(false);
+  Texture::LetGoOfUnheld();
+  showFrames(1);
+  node->SetActive(true);
+  EXPECT_THAT(ColorAt(0, 0), Is(kBlue));
 }
 
 // A small screen reads a picture's half-scale file, and a picture keeps the scale that it was read at until the device

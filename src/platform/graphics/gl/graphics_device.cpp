@@ -159,10 +159,11 @@ GraphicsDevice::~GraphicsDevice() {
 void GraphicsDevice::Sweep(bool patient) {
   ++frame;
   patience = patient ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now() + kPatience;
+  const bool all = Texture::LettingGoOfUnheld();
   std::erase_if(residents, [&](const auto& entry) {
     const std::shared_ptr<const Texture> owner = entry.second->owner.lock();
     if (!owner) return true;
-    if (frame - entry.second->drawnInFrame < Texture::kFramesKeptUnheld || !owner->CanBeLetGo()) return false;
+    if ((!all && frame - entry.second->drawnInFrame < Texture::kFramesKeptUnheld) || !owner->CanBeLetGo()) return false;
     owner->LetGo();
     return true;
   });
