@@ -27,9 +27,9 @@ constexpr int kTicksPerFrameReport = 5 * kTicksPerSecond;
 
 /// While nothing moves but loops, such as a character's idle or drifting motes, a frame is drawn every this many ticks.
 constexpr int kTicksPerLoopFrame = 3;
-/// Until this long after anything else moved, loops too are drawn at the full rate, so that motion comes to rest
-/// smoothly.
-constexpr int64_t kFullRateTicks = kTicksPerSecond / 2;
+/// Until this long after anything else moved, loops too are drawn at the full rate: long enough to bridge the ticks
+/// between the steps of a motion, short enough that a routine waking for one tick does not hold it for long.
+constexpr int64_t kFullRateTicks = kTicksPerSecond / 10;
 
 /// As on a phone, the game stands still while it is in the background.
 bool IsSuspended() { return InputFeed::IsInBackground() && InputFeed::IsDrained(); }

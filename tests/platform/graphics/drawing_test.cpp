@@ -230,6 +230,38 @@ TEST_F(DrawingTest, CalmSceneHoldsWhatIsSeenOnlyBlurred) {
   EXPECT_EQ(framesUntilDrawn(true), 1);
 }
 
+// While only loops move, a frame in which things have only moved a little is left out, and the next one drawn.
+TEST_F(DrawingTest, CalmSceneDrawsSlowMotionEveryOtherFrame) {
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  const auto square = Square(kRed);
+  const auto move = [&](float pixels) {
+    square->node().SetLocalPosition(square->node().LocalPosition() + Vec3(pixels / 10, 0, 0));
+  };
+  EXPECT_TRUE(window.Present(true));
+  const std::vector<std::tuple<const char*, std::function<void()>, bool, bool>> steps = {
+      // what changed, whether calm, whether the frame is drawn
+      {"a pixel", [&] { move(1); }, true, false},
+      {"nothing more", [] {}, true, true},
+      {"two pixels", [&] { move(2); }, true, false},
+      {"two more", [&] { move(2); }, true, true},
+      {"a pixel, not calm", [&] { move(1); }, false, true},
+      {"five pixels", [&] { move(5); }, true, true},
+      {"a pixel after a frame drawn", [&] { move(1); }, true, false},
+      {"a new colour", [&] { square->color = kGreen; }, true, true},
+      {"a new colour and a pixel",
+       [&] {
+         move(1);
+         square->color = kBlue;
+       },
+       true, true},
+  };
+  for (const auto& [what, change, calm, drawn] : steps) {
+    change();
+    EXPECT_EQ(window.Present(calm), drawn) << what;
+  }
+  EXPECT_THAT(ColorAt(1.3f, 0), Is(kBlue)) << "a screenshot shows the scene as it is";
+}
+
 // A camera's picture over the whole screen hides what is behind it, which is then not drawn, but only while the
 // picture has no transparent pixels.
 TEST_F(DrawingTest, WhatAWholeScreenPictureHidesIsLeftOutOnlyIfOpaque) {

@@ -17,6 +17,32 @@ constexpr uint64_t kCalmBlurredFrames = 5;
 /// How long the screen shows nothing but loops before the driver is given work ahead.
 constexpr int64_t kRestTicks = 30;
 
+/// While the scene is calm, a frame in which nothing has moved this many pixels since the last one, and nothing has
+/// changed but places, is left out, and the next one drawn: loops that move under a pixel a tick, such as turning
+/// rays or a sleeper's breath, are drawn ten times a second, the quicker ones twenty.
+constexpr float kSlowStep = 3;
+
+/// Whether `after` differs from `before` only in where its corners are, each by less than `step` pixels.
+bool OnlyMovedLess(const DrawList& before, const DrawList& after, float step) {
+  if (before.size != after.size || before.background != after.background ||
+      before.batches.size() != after.batches.size()) {
+    return false;
+  }
+  for (size_t b = 0; b < after.batches.size(); ++b) {
+    const DrawList::Batch &was = before.batches[b], &is = after.batches[b];
+    if (was.count != is.count || !(was.fill == is.fill)) return false;
+    for (uint32_t i = 0; i < is.count; ++i) {
+      const DrawList::Corner &from = before.corners[before.indices[was.first + i]],
+                             &to = after.corners[after.indices[is.first + i]];
+      if (from.uv != to.uv || from.color != to.color || from.shrunk != to.shrunk ||
+          glm::any(glm::greaterThanEqual(glm::abs(from.position - to.position), glm::vec2(step)))) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void Compositor::BeginFrame(bool patient) {
@@ -105,6 +131,11 @@ bool Compositor::Refresh(const Texture* target, Pass& pass) {
   } else {
     changed = ChangedArea(pass.drawn, pass.wanted, kMostBoxes);
     if (changed.empty()) return false;
+    if (calm && !leftOutSlow && OnlyMovedLess(pass.drawn, pass.wanted, kSlowStep)) {
+      leftOutSlow = true;
+      return false;
+    }
+    leftOutSlow = false;
   }
 
   std::swap(pass.wanted, pass.drawn);
