@@ -86,6 +86,21 @@ class Announcements {
   List<std::pair<Ref<room::ReactionObject>, ReactionEvent>> effects;
 };
 
+/// The node of the scene's component that an "@Type" call finds, an active one first, as the call looks for it.
+Ref<Node> SceneNodeOf(const TypeInfo& type) {
+  Ref<Node> found;
+  for (const Search search : {Search::ActiveOnly, Search::IncludeInactive}) {
+    SceneRoot().Walk(search, [&](Node& node) {
+      if (found) return;
+      for (const auto& component : node.OwnedComponents()) {
+        if (TypeOf(*component).DerivesFrom(type)) found = node;
+      }
+    });
+    if (found) break;
+  }
+  return found;
+}
+
 /// The nodes that a tap reached: the thing itself, what its own press behaviour calls, and every node that an effect
 /// of the reactions it set off acts on. And the sounds that those effects play.
 struct Reach {
@@ -103,6 +118,9 @@ struct Reach {
       const bool asksForSound = binding.sceneType == &TypeOf<shell::SoundManager>() && binding.operation == "PlaySound";
       if (asksForSound && !binding.constants.empty() && binding.constants[0])
         AddSound(*static_cast<const shell::SoundItem*>(binding.constants[0].get()));
+      // Any other "@Type" call acts on the scene's component of that type; the sound manager plays every sound.
+      if (binding.sceneType && binding.sceneType != &TypeOf<shell::SoundManager>())
+        AddNode(SceneNodeOf(*binding.sceneType));
     }
   }
   void AddSound(shell::SoundItem item) {
