@@ -230,7 +230,8 @@ TEST_F(DrawingTest, CalmSceneHoldsWhatIsSeenOnlyBlurred) {
   EXPECT_EQ(framesUntilDrawn(true), 1);
 }
 
-// While only loops move, a frame in which things have only moved a little is left out, and the next one drawn.
+// While only loops move, a frame in which things have only moved or faded a little is left out, and the next one
+// drawn.
 TEST_F(DrawingTest, CalmSceneDrawsSlowMotionEveryOtherFrame) {
   Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
   const auto square = Square(kRed);
@@ -246,7 +247,8 @@ TEST_F(DrawingTest, CalmSceneDrawsSlowMotionEveryOtherFrame) {
       {"two more", [&] { move(2); }, true, true},
       {"a pixel, not calm", [&] { move(1); }, false, true},
       {"five pixels", [&] { move(5); }, true, true},
-      {"a pixel after a frame drawn", [&] { move(1); }, true, false},
+      {"a shade darker", [&] { square->color = Color{0.98f, 0, 0, 1}; }, true, false},
+      {"a pixel after a frame left out", [&] { move(1); }, true, true},
       {"a new colour", [&] { square->color = kGreen; }, true, true},
       {"a new colour and a pixel",
        [&] {

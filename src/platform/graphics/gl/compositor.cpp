@@ -17,13 +17,16 @@ constexpr uint64_t kCalmBlurredFrames = 5;
 /// How long the screen shows nothing but loops before the driver is given work ahead.
 constexpr int64_t kRestTicks = 30;
 
-/// While the scene is calm, a frame in which nothing has moved this many pixels since the last one, and nothing has
-/// changed but places, is left out, and the next one drawn: loops that move under a pixel a tick, such as turning
-/// rays or a sleeper's breath, are drawn ten times a second, the quicker ones twenty.
-constexpr float kSlowStep = 3;
+/// While the scene is calm, a frame in which nothing has moved this many pixels since the last one, nor changed its
+/// colour by this many steps of 255, and nothing else has changed, is left out, and the next one drawn: loops that
+/// move under a pixel a tick or fade slowly, such as turning rays, a sleeper's breath or twinkling motes, are drawn
+/// ten times a second, the quicker ones twenty.
+constexpr float kSlowStep = 4;
+constexpr int kSlowShade = 8;
 
-/// Whether `after` differs from `before` only in where its corners are, each by less than `step` pixels.
-bool OnlyMovedLess(const DrawList& before, const DrawList& after, float step) {
+/// Whether `after` differs from `before` only in where its corners are and in their colour, each by less than a slow
+/// step.
+bool OnlyCreeps(const DrawList& before, const DrawList& after) {
   if (before.size != after.size || before.background != after.background ||
       before.batches.size() != after.batches.size()) {
     return false;
@@ -34,8 +37,10 @@ bool OnlyMovedLess(const DrawList& before, const DrawList& after, float step) {
     for (uint32_t i = 0; i < is.count; ++i) {
       const DrawList::Corner &from = before.corners[before.indices[was.first + i]],
                              &to = after.corners[after.indices[is.first + i]];
-      if (from.uv != to.uv || from.color != to.color || from.shrunk != to.shrunk ||
-          glm::any(glm::greaterThanEqual(glm::abs(from.position - to.position), glm::vec2(step)))) {
+      if (from.uv != to.uv || from.shrunk != to.shrunk ||
+          glm::any(
+              glm::greaterThanEqual(glm::abs(glm::ivec4(from.color) - glm::ivec4(to.color)), glm::ivec4(kSlowShade))) ||
+          glm::any(glm::greaterThanEqual(glm::abs(from.position - to.position), glm::vec2(kSlowStep)))) {
         return false;
       }
     }
@@ -131,7 +136,7 @@ bool Compositor::Refresh(const Texture* target, Pass& pass) {
   } else {
     changed = ChangedArea(pass.drawn, pass.wanted, kMostBoxes);
     if (changed.empty()) return false;
-    if (calm && !leftOutSlow && OnlyMovedLess(pass.drawn, pass.wanted, kSlowStep)) {
+    if (calm && !leftOutSlow && OnlyCreeps(pass.drawn, pass.wanted)) {
       leftOutSlow = true;
       return false;
     }

@@ -15,8 +15,8 @@ class Compositor {
 
   /// Draws into the window. False when there was no need. Pictures still being decoded may be left out for a few
   /// frames. While the scene is `calm`, nothing moving but loops, a picture that is shown only blurred is brought up to
-  /// date a few times a second: what moves in it is smeared out of sight. And while all that changed has only moved,
-  /// and by less than a few pixels, every other frame is left out.
+  /// date a few times a second: what moves in it is smeared out of sight. And while all that changed has only moved
+  /// or changed its colour, and by little, every other frame is left out.
   bool DrawIfChanged(bool calm = false);
   void Invalidate() { screen.drawn = {}; }
   /// The screen's picture, without touching the window, and with every picture in it.
