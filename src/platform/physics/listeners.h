@@ -9,7 +9,7 @@ template <class Listener, class F>
 void TellListeners(Ref<Node> node, F tell) {
   for (size_t i = 0; node && node->IsActive() && i < node->OwnedComponents().size(); ++i) {
     Component* component = node->OwnedComponents()[i].get();
-    if (auto* listener = dynamic_cast<Listener*>(component)) Guarded(component, [&] { tell(*listener); });
+    if (auto* listener = CastTo<Listener>(component)) Guarded(component, [&] { tell(*listener); });
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/cast.h"
 #include "platform/core/list.h"
 #include "platform/core/math.h"
 #include "platform/scene/ref.h"
@@ -160,7 +161,7 @@ class Node final : public Object {
   template <class T>
   T* First() const {
     for (const auto& component : components) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = CastTo<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -173,7 +174,7 @@ class Node final : public Object {
   template <class T>
   void Collect(List<Ref<T>>& found) const {
     for (const auto& component : components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (T* match = CastTo<T>(component.get())) found.push_back(match);
     }
   }
   void Moved() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/cast.h"
 #include "platform/core/fault.h"
 
 namespace platform {
@@ -58,7 +59,7 @@ class Ref {
   /// The same target as a `U`, or empty when it is none.
   template <class U>
   Ref<U> As() const {
-    return dynamic_cast<U*>(Get());
+    return CastTo<U>(Get());
   }
 
   /// Two empty handles are equal.

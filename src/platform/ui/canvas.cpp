@@ -29,7 +29,7 @@ class Sorter {
       if (component->IsEnabled()) Apply(*component, place);
     }
     for (const auto& component : node.OwnedComponents()) {
-      if (auto* renderer = dynamic_cast<Renderer*>(component.get())) Place(*renderer, place);
+      if (auto* renderer = CastTo<Renderer>(component.get())) Place(*renderer, place);
     }
     if (const Mask* mask = node.First<Mask>(); mask && mask->IsEnabled()) Clip(*mask, place);
     for (const auto& child : node.OwnedChildren()) {
@@ -39,11 +39,11 @@ class Sorter {
 
  private:
   static void Apply(const Component& component, Renderer::CanvasPlace& place) {
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(&component)) {
+    if (const auto* group = CastTo<const CanvasGroup>(&component)) {
       place.alpha *= Clamp01(group->alpha);
-    } else if (const auto* button = dynamic_cast<const Button*>(&component)) {
+    } else if (const auto* button = CastTo<const Button>(&component)) {
       place.alpha *= button->Alpha();
-    } else if (const auto* canvas = dynamic_cast<const Canvas*>(&component)) {
+    } else if (const auto* canvas = CastTo<const Canvas>(&component)) {
       place.layer = canvas->sortingLayer;
       place.order = canvas->sortingOrder;
     }

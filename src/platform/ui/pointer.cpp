@@ -16,7 +16,7 @@ template <class Kind>
 List<Ref<Component>> EnabledOn(const Node& node) {
   List<Ref<Component>> found;
   for (const auto& component : node.OwnedComponents()) {
-    if (component->IsActiveAndEnabled() && dynamic_cast<Kind*>(component.get())) found.push_back(*component);
+    if (component->IsActiveAndEnabled() && CastTo<Kind>(component.get())) found.push_back(*component);
   }
   return found;
 }
