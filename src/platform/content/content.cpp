@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <set>
+#include <unordered_map>
 
 #include "platform/content/bundles.h"
 #include "platform/content/documents.h"
@@ -31,7 +32,11 @@ struct Catalogue {
       Entry& entry = entries.emplace_back();
       entry.location = {listed["key"].AsString(), listed["kind"].AsString() == "Sound" ? Sound : Node};
       if (const Json* bundle = listed.Find("bundle")) entry.location.bundle = bundle->AsString();
-      for (const Json& label : listed["labels"].Items()) entry.labels.push_back(label.AsString());
+      for (const Json& label : listed["labels"].Items()) {
+        entry.labels.push_back(label.AsString());
+        std::vector<size_t>& carriers = byLabel[label.AsString()];
+        if (carriers.empty() || carriers.back() != entries.size() - 1) carriers.push_back(entries.size() - 1);
+      }
     }
   }
 
@@ -45,7 +50,27 @@ struct Catalogue {
     return locations;
   }
 
+  /// As `Distinct`, among the entries that carry one of the labels at least, in the catalogue's order.
+  List<ContentLocation> DistinctAmong(const List<std::string>& labels,
+                                      const std::function<bool(const Entry&)>& wanted) const {
+    std::vector<size_t> carrying;
+    for (const std::string& label : labels) {
+      if (const auto found = byLabel.find(label); found != byLabel.end())
+        carrying.insert(carrying.end(), found->second.begin(), found->second.end());
+    }
+    std::ranges::sort(carrying);
+    carrying.erase(std::ranges::unique(carrying).begin(), carrying.end());
+    List<ContentLocation> locations;
+    std::set<std::string_view> seen;
+    for (const size_t index : carrying) {
+      const Entry& entry = entries[index];
+      if (wanted(entry) && seen.insert(entry.location.key).second) locations.push_back(entry.location);
+    }
+    return locations;
+  }
+
   List<Entry> entries;
+  std::unordered_map<std::string, std::vector<size_t>> byLabel;  // the entries that carry each, in order
 };
 
 Static<Catalogue> catalogue;
@@ -76,7 +101,7 @@ Future<Content::Locations> Content::Find(const List<std::string>& labels, Match 
            (match == Match::Any || labels.All(carries));
   };
   Locations found;
-  if (!IsFailing()) Guarded(nullptr, [&] { found = catalogue->Distinct(wanted); });
+  if (!IsFailing()) Guarded(nullptr, [&] { found = catalogue->DistinctAmong(labels, wanted); });
   return Future<Locations>::Of(std::move(found));
 }
 
