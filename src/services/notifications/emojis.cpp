@@ -2,6 +2,7 @@
 
 #include "platform/content/content.h"
 #include "platform/content/xml.h"
+#include "platform/core/static.h"
 #include "platform/device/host.h"
 
 template <>
@@ -9,6 +10,14 @@ inline constexpr int platform::kEnumLimit<services::Emojis::EmojiType> = 824;
 
 namespace services {
 namespace {
+
+// Read once a launch: each notification's text takes several emojis from it.
+platform::Static<std::optional<std::vector<platform::XmlNode>>> emojiList;
+
+const std::vector<platform::XmlNode>& EmojiList() {
+  if (!*emojiList) emojiList = platform::ReadXmlChildren(platform::Content::Text("Emoji/Emoji.xml").value());
+  return **emojiList;
+}
 
 std::string Escaped(const List<Emojis::OneEmoji>& emojis) {
   std::string text;
@@ -34,9 +43,7 @@ REGISTER(Emojis::Emotikoni) { FIELDS(ime_notifikacije, nizEmotikonaPreNotifikaci
 REGISTER(Emojis) { FIELDS(notifEmotikoni, notifTitleEmotikoni); }
 REGISTER(MiscellaneousHelper) { OPERATIONS(ShowToastMessage); }
 
-std::string Emojis::VratiEmoji(int emojiTip) {
-  return ReplaceAll(ReadXmlChildren(Content::Text("Emoji/Emoji.xml").value()).at(emojiTip).text, "\\x", "%");
-}
+std::string Emojis::VratiEmoji(int emojiTip) { return ReplaceAll(EmojiList().at(emojiTip).text, "\\x", "%"); }
 
 std::string Emojis::VratiEmotikonePreNotifikacije(int notif) const {
   return Escaped(notifEmotikoni[notif].nizEmotikonaPreNotifikacije);
