@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <thread>
 
+#include "platform/content/documents.h"
 #include "platform/core/time.h"
 #include "program.h"
 #include "session.h"
@@ -102,6 +103,7 @@ int Main(int argc, char** argv) {
   program.footer(Manual<Command>("Commands") + "\n" + Manual<Condition>("Conditions"));
   CLI11_PARSE(program, argc, argv);
   options.size = {size.first, size.second};
+  KeepDocumentsAcrossLaunches(kKeptDocumentBytes);
   if (part.first > part.second) throw std::runtime_error("--part names a share past the last.");
   options.part = {part.first, part.second};
 

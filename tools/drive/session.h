@@ -14,6 +14,10 @@ namespace drive {
 
 using namespace platform;
 
+/// How much of the content's text a script keeps parsed from one launch to the next: the game's scene, the lists
+/// that every launch reads and the rooms it plays.
+constexpr size_t kKeptDocumentBytes = 16 << 20;
+
 /// The `index`th, from 1, of `count` parts of a walk that is played by several processes side by side.
 struct Part {
   size_t index = 1, count = 1;

@@ -9,6 +9,10 @@ namespace platform {
 void SetContentDirectory(std::filesystem::path directory);
 const std::filesystem::path& ContentDirectory();
 
+/// For a process that launches the game many times: from now on the parsed documents, up to `budget` bytes of their
+/// text, outlive each launch, and one is parsed again only when its file has changed. 0 keeps none.
+void KeepDocumentsAcrossLaunches(size_t budget);
+
 bool HasDocument(std::string_view path);
 /// Read once and kept until the app ends or it is let go. Throws a `ContentError` when it is missing or malformed.
 const Json& Document(std::string_view path);

@@ -1,5 +1,7 @@
 #include "platform/content/documents.h"
 
+#include "platform/loop.h"
+
 #include "support/scene_test.h"
 #include "support/temporary_content_directory.h"
 
@@ -61,6 +63,32 @@ TEST_F(DocumentsTest, ADocumentLetGoIsReadAgainButOneFromMemoryStays) {
   ProvideDocument("gate.json", Json::Object{{"name", "Gate"}});
   ForgetDocument("gate.json");
   EXPECT_EQ(Document("gate.json")["name"].AsString(), "Gate");
+}
+
+// Kept from launch to launch, a document is given again only while its file holds the same text: one changed or
+// damaged between launches is read as it now is, and past the budget the least recently used goes first.
+TEST_F(DocumentsTest, ADocumentKeptAcrossLaunchesFollowsItsFile) {
+  KeepDocumentsAcrossLaunches(40);
+  const std::shared_ptr<void> keepNoMore(nullptr, [](void*) { KeepDocumentsAcrossLaunches(0); });
+  const auto launch = [] { Shutdown(); };
+  const Json* first = &Document("door.json");
+  launch();
+  EXPECT_EQ(&Document("door.json"), first);
+  content.Put("door.json", R"({"name": "Hatch"})");
+  launch();
+  EXPECT_EQ(Document("door.json")["name"].AsString(), "Hatch");
+  content.Put("door.json", R"({"name": )");
+  launch();
+  EXPECT_THAT(FaultOf("door.json"), HasSubstr("door.json"));
+
+  content.Put("door.json", R"({"name": "Door"})");
+  content.Put("gate.json", R"({"name": "Gate", "wide": true})");
+  const Json* door = &Document("door.json");
+  const Json* gate = &Document("gate.json");  // both do not fit: the door goes
+  launch();
+  EXPECT_EQ(&Document("gate.json"), gate);
+  EXPECT_NE(&Document("door.json"), door);
+  EXPECT_EQ(Document("door.json")["name"].AsString(), "Door");
 }
 
 }  // namespace

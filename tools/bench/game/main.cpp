@@ -13,6 +13,7 @@
 #include "../allocations.h"
 #include "figures.h"
 #include "level_content.h"
+#include "platform/content/documents.h"
 #include "platform/core/time.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/scene_recorder.h"
@@ -212,6 +213,7 @@ void Room(const std::string& level, const std::filesystem::path& solution) {
         allocations);
     session.Quit();
   }
+  KeepDocumentsAcrossLaunches(kKeptDocumentBytes);  // as the tests play it, from its first launch
   const double gameBefore = Time::SimulatedSeconds();
   const Clock::time_point start = Clock::now();
   Session session(Fresh());
