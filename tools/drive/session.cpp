@@ -61,6 +61,12 @@ void Session::Play(const fs::path& file) {
   }
 }
 
+void Session::ExpectFault(ExpectedFault expected) {
+  // The game running now may read what was damaged, or else the next one that starts.
+  expected.lastLaunch = launches;
+  expectedFaults.push_back(std::move(expected));
+}
+
 void Session::Include(const fs::path& name) {
   const fs::path file = files.empty() ? name : (files.back().parent_path() / name).lexically_normal();
   std::ifstream lines(file);
@@ -93,6 +99,10 @@ void Session::Run(std::string_view line) {
 void Session::Launch(const std::optional<std::string>& scene) {
   Quit();
   std::erase_if(expectedFaults, [](const ExpectedFault& expected) { return expected.came; });
+  for (const ExpectedFault& expected : expectedFaults) {
+    if (expected.lastLaunch < launches)
+      Fail("{} expected a fault naming \"{}\" before this launch, which never came", expected.cause, expected.text);
+  }
   app::Launch::Settings settings{
       .dataDirectory = options.dataDirectory, .seed = options.seed + launches++, .screenSize = options.size};
   settings.remoteConfig = options.remoteConfig;

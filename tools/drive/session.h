@@ -77,11 +77,14 @@ class Session {
   /// What the script has printed, shown in one piece when it ends.
   std::string output;
   /// A fault that contains `text` is what the script asked for, such as reading a file that it damaged. It must come
-  /// before the script ends; once it has, it is excused until the next launch, which must be asked for again.
+  /// in the game that runs when it is asked for or in the next one started; the launch after that ends it, and fails
+  /// the script if it never came. Once it has come, it is excused until the next launch, which must ask again.
   struct ExpectedFault {
     std::string text, cause;  // the command that asked for it
     bool came = false;
+    int lastLaunch = 0;  // the last launch in which it may come; ExpectFault sets it
   };
+  void ExpectFault(ExpectedFault expected);
   std::vector<ExpectedFault> expectedFaults;
 
  private:

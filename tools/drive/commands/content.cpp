@@ -111,12 +111,12 @@ struct DamagedCopy {
 DamagedCopy damagedCopy;
 
 COMMAND("damage-file", "PATH",
-        "from the next launch on, the packed file at that path below content/ holds garbage; the script fails unless "
-        "the game then reads it, and it is excused only until the next launch") {
+        "from now on, the packed file at that path below content/ holds garbage; the script fails unless the game "
+        "running now or the next one launched reads it, and it is excused only until the launch after") {
   const std::string path = args.Word();
   damagedCopy.Damage(path);
   // The game reads it as a fault of its content, which it is.
-  session.expectedFaults.push_back({.text = path + ":", .cause = "damage-file " + path});
+  session.ExpectFault({.text = path + ":", .cause = "damage-file " + path});
 }
 
 COMMAND("check-content", "", "what --check does") {
