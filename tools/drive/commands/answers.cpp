@@ -245,6 +245,23 @@ Ref<Node> CoverOf(const Node& node) {
   return hit && !hit.node->IsWithin(node) ? hit.node : nullptr;
 }
 
+/// Notes a thing that no tap reaches now, with what stands in its way; a thing under a cover that an effect lifts
+/// waits for that.
+void NoteUnreached(Survey& survey, const Node& node, const std::string& name, const std::string& obstacle, int depth) {
+  // In an open view, what stands in the way of a thing of the room is the view itself.
+  const bool known = survey.missed.contains(node.Path()) || survey.waiting.contains(node.Path());
+  if (depth > 0 && known) return;
+  const Ref<Node> cover = CoverOf(node);
+  auto& why = cover && IsLiftedLater(*cover) ? survey.waiting : survey.missed;
+  (&why == &survey.missed ? survey.waiting : survey.missed).erase(node.Path());
+  why[node.Path()] = name + ": " + obstacle;
+}
+
+std::string NameOf(const Node& node) {
+  const auto collection = node.Get<room::InteractableCollection>();
+  return collection && !collection->interactableName.empty() ? collection->interactableName : node.name;
+}
+
 /// Until no effect waits for its delay and the room hears touches again.
 void AwaitQuiet(Session& session, const Announcements& announced) {
   session.WaitUntil(kLongestAnswer, [&] {
@@ -322,18 +339,28 @@ void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, 
       if (!TakesTaps(node)) continue;
       const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
       if (!aim.point) {
-        // In an open view, what stands in the way of a thing of the room is the view itself.
-        const bool known = survey.missed.contains(node.Path()) || survey.waiting.contains(node.Path());
-        if (depth > 0 && known) continue;
-        const Ref<Node> cover = CoverOf(node);
-        auto& why = cover && IsLiftedLater(*cover) ? survey.waiting : survey.missed;
-        (&why == &survey.missed ? survey.waiting : survey.missed).erase(node.Path());
-        why[node.Path()] = collection->interactableName + ": " + aim.obstacle;
+        NoteUnreached(survey, node, collection->interactableName, aim.obstacle, depth);
         continue;
       }
       TryThing(session, announced, *collection, *aim.point, survey);
       more = true;
     }
+  }
+  // A thing to pick up answers by flying into the bar, which would change the room; that a tap reaches it is enough.
+  for (const auto& item : FindComponents<room::CollectableObject>()) {
+    if (!item) continue;
+    Node& node = item->node();
+    const auto collider = node.Get<Collider>();
+    if (survey.tried.contains(node.Path()) || !IsInRoom(node) || !collider || !collider->IsActiveAndEnabled()) continue;
+    AwaitQuiet(session, announced);
+    const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
+    if (!aim.point) {
+      NoteUnreached(survey, node, NameOf(node), aim.obstacle, depth);
+      continue;
+    }
+    survey.tried.insert(node.Path());
+    survey.missed.erase(node.Path());
+    survey.waiting.erase(node.Path());
   }
   if (depth >= kDeepestView) return;
   for (const auto& view : FindComponents<room::ZoomZoneClickObject>()) {
@@ -342,8 +369,13 @@ void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, 
     const auto collider = node.Get<Collider>();
     if (survey.tried.contains(node.Path()) || !IsInRoom(node) || !collider || !collider->IsActiveAndEnabled()) continue;
     const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
-    if (!aim.point) continue;
+    if (!aim.point) {
+      NoteUnreached(survey, node, NameOf(node), aim.obstacle, depth);
+      continue;
+    }
     survey.tried.insert(node.Path());
+    survey.missed.erase(node.Path());
+    survey.waiting.erase(node.Path());
     AwaitQuiet(session, announced);
     Tap(session, *aim.point);
     session.Wait(kViewSeconds);
