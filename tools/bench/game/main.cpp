@@ -82,6 +82,12 @@ std::string Where() {
 
 bool IsLoadingLevel() { return room::LevelManager::instance && *room::LevelManager::isCurrentlyLoadingLevel; }
 
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 double ThreadCpuMs() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -214,13 +220,15 @@ void Room(const std::string& level, const std::filesystem::path& solution) {
     session.Quit();
   }
   KeepDocumentsAcrossLaunches(kKeptDocumentBytes);  // as the tests play it, from its first launch
-  const double gameBefore = Time::SimulatedSeconds();
+  const double gameBefore = Time::SimulatedSeconds(), cpuBefore = ProcessCpuSeconds();
   const Clock::time_point start = Clock::now();
   Session session(Fresh());
   session.Play(solution);
   const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-  const double game = Time::SimulatedSeconds() - gameBefore;
-  fmt::print("solve game_s={:.1f} wall_s={:.2f} speed={:.0f}x\n", game, wall, game / wall);
+  const double game = Time::SimulatedSeconds() - gameBefore, cpu = ProcessCpuSeconds() - cpuBefore;
+  // Wall time stretches with the machine's load; the processor time says what a quiet machine would take.
+  fmt::print("solve game_s={:.1f} wall_s={:.2f} speed={:.0f}x cpu_s={:.2f} cpu_speed={:.0f}x\n", game, wall,
+             game / wall, cpu, game / cpu);
 }
 
 long PeakMegabytes() {
