@@ -118,5 +118,22 @@ TEST_F(RoutineTest, AFaultInACalledRoutineEndsTheCallerToo) {
   EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("broken")));
 }
 
+TEST_F(RoutineTest, WorkAheadGivesEachStepATurnATickSoThatAnEndlessOneHoldsUpNoOther) {
+  const Ref<Node> endless = CreateNode("endless");
+  endless->Add<Component>()->WorkAhead([&] {
+    trace.push_back(fmt::format("endless {}", Time::Frame()));
+    return true;
+  });
+  int left = 2;
+  host->WorkAhead([&] {
+    trace.push_back(fmt::format("short {}", Time::Frame()));
+    return --left > 0;
+  });
+  RunTicks(5);
+  Destroy(endless);
+  RunTicks(3);
+  EXPECT_THAT(trace, ElementsAre("endless 1", "short 2", "endless 3", "short 4", "endless 5", "endless 6"));
+}
+
 }  // namespace
 }  // namespace platform
