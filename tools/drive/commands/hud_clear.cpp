@@ -118,13 +118,20 @@ std::set<std::string> NamedBySteps() {
   return names;
 }
 
+/// A view's opener that lies in the room itself, where the views keep it, rather than inside another view.
+bool OpensFromTheRoom(const Node& node) {
+  const Ref<Node> parent = node.Parent();
+  return node.Get<room::ZoomZoneClickObject>() && !(parent && parent->GetInParents<room::ZoomZoneClickObject>());
+}
+
 /// What the steps name, what opens a view, and what shows later by a reaction, such as a clue; but not what lies in
 /// a view.
 List<Ref<Node>> NeededThings() {
   const std::set<std::string> named = NamedBySteps();
   List<Ref<Node>> found;
   const auto add = [&](Node& node) {
-    if (!Contains(node.Path(), kRoomLabel) || node.GetInParents<Canvas>() || node.Get<room::Background>()) return;
+    if (!Contains(node.Path(), kRoomLabel) && !OpensFromTheRoom(node)) return;
+    if (node.GetInParents<Canvas>() || node.Get<room::Background>()) return;
     if (!found.Contains(&node)) found.push_back(node);
   };
   for (const auto& collection : FindComponents<room::InteractableCollection>(Search::IncludeInactive)) {
