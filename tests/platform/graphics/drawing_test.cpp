@@ -60,6 +60,13 @@ class DrawingTest : public SceneTest {
   Sprite square{{.texture = Texture::FromBitmap(Bitmap(Pixels(2), Rgba(255))), .size = Vec2(2)}};
 };
 
+// What the scene would draw now.
+DrawList RecordScene() {
+  DrawList list;
+  SceneRecorder().Record(nullptr, list);
+  return list;
+}
+
 TEST_F(DrawingTest, LayerOutranksOrderWhichOutranksNearness) {
   const auto red = Square(kRed), green = Square(kGreen);
   EXPECT_THAT(ColorAt(0, 0), Is(kGreen));
@@ -302,20 +309,15 @@ TEST_F(DrawingTest, TurnedCameraDrawsWhereItSaysThingsAre) {
 }
 
 TEST_F(DrawingTest, FrameChangesOnlyWithWhatIsSeen) {
-  const auto record = [] {
-    DrawList list;
-    SceneRecorder().Record(nullptr, list);
-    return list;
-  };
   const auto seen = Square(kRed), outside = Square(kRed, {20, 0, 0}), invisible = Square(Color::Clear());
   Square(kGreen);
-  const DrawList before = record();
+  const DrawList before = RecordScene();
   EXPECT_EQ(before.batches.size(), 1u);
   outside->node().Rotate(10);
   invisible->node().Rotate(10);
-  EXPECT_TRUE(record() == before);
+  EXPECT_TRUE(RecordScene() == before);
   seen->node().Rotate(10);
-  EXPECT_FALSE(record() == before);
+  EXPECT_FALSE(RecordScene() == before);
 }
 
 // The window's frame is drawn again only where it changed, over the one before; that must give what drawing it whole
@@ -323,11 +325,6 @@ TEST_F(DrawingTest, FrameChangesOnlyWithWhatIsSeen) {
 TEST_F(DrawingTest, FrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
   Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
   gl::GraphicsDevice device;
-  const auto record = [] {
-    DrawList list;
-    SceneRecorder().Record(nullptr, list);
-    return list;
-  };
   const Ref<SpriteMask> mask = Build(R"({"at": [4, 0], "SpriteMask": {}})")->Get<SpriteMask>();
   mask->sprite = square;
   const auto red = Square(kRed, {-2, 0, 0}), green = Square(kGreen, {-1, 0.5f, 0}), blue = Square(kBlue, {4, 0.5f, 0});
@@ -343,11 +340,11 @@ TEST_F(DrawingTest, FrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
   };
   const TexturePtr kept = Texture::Target({160, 80}), whole = Texture::Target({160, 80});
   device.Sweep(true);
-  DrawList before = record();
+  DrawList before = RecordScene();
   device.Draw(before, kept.get());
   for (const auto& [what, change] : changes) {
     change();
-    const DrawList after = record();
+    const DrawList after = RecordScene();
     const std::vector<PixelBox> boxes = ChangedArea(before, after, 6);
     int area = 0;
     for (const PixelBox& box : boxes) area += (box.z - box.x) * (box.w - box.y);
@@ -365,11 +362,6 @@ TEST_F(DrawingTest, FrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
 TEST_F(DrawingTest, WindowShowsEachFrameWhetherDrawnWholeOrInBoxes) {
   Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
   gl::GraphicsDevice device;
-  const auto record = [] {
-    DrawList list;
-    SceneRecorder().Record(nullptr, list);
-    return list;
-  };
   const auto shown = [] {
     Bitmap bitmap(Pixels(160, 80));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -379,7 +371,7 @@ TEST_F(DrawingTest, WindowShowsEachFrameWhetherDrawnWholeOrInBoxes) {
   const TexturePtr whole = Texture::Target({160, 80});
   const auto red = Square(kRed, {-2, 0, 0}), green = Square(kGreen, {4, 0, 0});
   device.Sweep(true);
-  DrawList before = record();
+  DrawList before = RecordScene();
   device.Draw(before, nullptr, ChangedArea({}, before, 6));
   // Each step names how the frame is drawn, from the one before.
   for (const char* step : {"in boxes", "whole", "in boxes", "in boxes", "whole", "whole", "in boxes"}) {
@@ -389,7 +381,7 @@ TEST_F(DrawingTest, WindowShowsEachFrameWhetherDrawnWholeOrInBoxes) {
     } else {
       red->node().SetLocalPosition(red->node().LocalPosition() + Vec3(0.5f, 0, 0));
     }
-    const DrawList after = record();
+    const DrawList after = RecordScene();
     device.Draw(after, nullptr, inBoxes ? ChangedArea(before, after, 6) : std::vector<PixelBox>{});
     device.Draw(after, whole.get());
     const Bitmap drawn = device.Read(*whole), seen = shown();
@@ -409,11 +401,6 @@ TEST_F(DrawingTest, WarmingUpChangesNoPixelOfTheWindowOrItsKeptFrame) {
   camera->background = kBlue;
   const auto red = Square(kRed, {-7.5f, -3.5f, 0});  // over the first pixel, where the warming up draws
   Build(R"({"Text": {"text": "I", "size": 5}})");
-  const auto record = [] {
-    DrawList list;
-    SceneRecorder().Record(nullptr, list);
-    return list;
-  };
   const auto shown = [] {
     std::vector<Rgba> pixels(160 * 80);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -421,11 +408,11 @@ TEST_F(DrawingTest, WarmingUpChangesNoPixelOfTheWindowOrItsKeptFrame) {
     return pixels;
   };
   device.Sweep(true);
-  DrawList before = record();
+  DrawList before = RecordScene();
   device.Draw(before, nullptr);
   // A frame in boxes, so that there is a kept frame too.
   red->node().Rotate(10);
-  const DrawList after = record();
+  const DrawList after = RecordScene();
   device.Draw(after, nullptr, ChangedArea(before, after, 6));
   const std::vector<Rgba> seen = shown();
   EXPECT_EQ(seen.front(), Rgba(255, 0, 0, 255));

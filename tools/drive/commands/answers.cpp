@@ -262,6 +262,19 @@ std::string NameOf(const Node& node) {
   return collection && !collection->interactableName.empty() ? collection->interactableName : node.name;
 }
 
+// Aims at a thing the sweep must reach and counts it tried; one that no tap reaches is noted with what is in its way.
+std::optional<Vec2> ReachToTry(Survey& survey, Node& node, int depth) {
+  const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
+  if (!aim.point) {
+    NoteUnreached(survey, node, NameOf(node), aim.obstacle, depth);
+    return std::nullopt;
+  }
+  survey.tried.insert(node.Path());
+  survey.missed.erase(node.Path());
+  survey.waiting.erase(node.Path());
+  return aim.point;
+}
+
 /// Until no effect waits for its delay and the room hears touches again.
 void AwaitQuiet(Session& session, const Announcements& announced) {
   session.WaitUntil(kLongestAnswer, [&] {
@@ -353,14 +366,7 @@ void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, 
     const auto collider = node.Get<Collider>();
     if (survey.tried.contains(node.Path()) || !IsInRoom(node) || !collider || !collider->IsActiveAndEnabled()) continue;
     AwaitQuiet(session, announced);
-    const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
-    if (!aim.point) {
-      NoteUnreached(survey, node, NameOf(node), aim.obstacle, depth);
-      continue;
-    }
-    survey.tried.insert(node.Path());
-    survey.missed.erase(node.Path());
-    survey.waiting.erase(node.Path());
+    ReachToTry(survey, node, depth);
   }
   if (depth >= kDeepestView) return;
   for (const auto& view : FindComponents<room::ZoomZoneClickObject>()) {
@@ -368,16 +374,10 @@ void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, 
     Node& node = view->node();
     const auto collider = node.Get<Collider>();
     if (survey.tried.contains(node.Path()) || !IsInRoom(node) || !collider || !collider->IsActiveAndEnabled()) continue;
-    const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
-    if (!aim.point) {
-      NoteUnreached(survey, node, NameOf(node), aim.obstacle, depth);
-      continue;
-    }
-    survey.tried.insert(node.Path());
-    survey.missed.erase(node.Path());
-    survey.waiting.erase(node.Path());
+    const auto point = ReachToTry(survey, node, depth);
+    if (!point) continue;
     AwaitQuiet(session, announced);
-    Tap(session, *aim.point);
+    Tap(session, *point);
     session.Wait(kViewSeconds);
     const auto puzzles = room::MinigameController::instance;
     if (!puzzles || !puzzles->IsMiniGameOpened()) TryWhatIsShown(session, announced, survey, depth + 1);
