@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
+#include "room/camera/camera_move_controller.h"
 #include "room/interactables/background.h"
 #include "room/interactables/interactable_collection.h"
 #include "room/levels/level_manager.h"
@@ -33,6 +34,8 @@ constexpr int kRestingTicks = 12;     // for a pan or a thing that has just show
 constexpr float kMovingUnits = 0.2f;  // that a thing's box moves between two scans while it is on its way
 constexpr float kStill = 1e-4f;       // world units that a camera at rest may still drift in a tick
 constexpr double kLongestWait = 10;   // for the room to show alone, as after its intro
+// Every room must suit a common screen, a wide one and a 4:3 tablet's, whichever it is played on.
+constexpr std::array kScreens{glm::ivec2(1280, 720), glm::ivec2(2688, 1242), glm::ivec2(2048, 1536)};
 
 Rect ScreenRect(const Camera& camera, Rect world) {
   const Vec2 a(camera.WorldToScreen(Vec3(world.min, 0))), b(camera.WorldToScreen(Vec3(world.max, 0)));
@@ -94,6 +97,40 @@ Rect BannerArea() {
   if (!shown) Fail("the banner advert has no place on the screen");
   return *shown;
 }
+
+/// For as long as it lives, the screen is another one, and the camera stands as far along that screen's reach as it
+/// stood along the one played on; the HUD is laid out for it. No tick runs meanwhile, so nothing else sees it.
+class OtherScreen {
+ public:
+  OtherScreen(glm::ivec2 screen, Camera& view)
+      : view(view), size(glm::ivec2(Screen::Size())), position(view.node().Position()), laid(screen != size) {
+    if (!laid) return;
+    const float along = Reach() > 0 ? position.x / Reach() : 0;
+    Screen::SetSize(screen.x, screen.y);
+    view.node().SetPosition({along * Reach(), position.y, position.z});
+    RebuildCanvases();
+  }
+  ~OtherScreen() {
+    if (!laid) return;
+    Screen::SetSize(size.x, size.y);
+    view.node().SetPosition(position);
+    RebuildCanvases();
+  }
+  OtherScreen(const OtherScreen&) = delete;
+  OtherScreen& operator=(const OtherScreen&) = delete;
+
+ private:
+  /// How far the camera may pan from the middle on this screen.
+  float Reach() const {
+    const auto mover = room::CameraMoveController::instance;
+    return mover ? std::max(0.f, mover->getMaxXAtZero(view.orthographicSize)) : 0;
+  }
+
+  Camera& view;
+  glm::ivec2 size;
+  Vec3 position;
+  bool laid;
+};
 
 /// Where a thing is, or will be once it shows: its collider, or else its picture.
 std::optional<Rect> WorldBox(Node& node) {
@@ -173,15 +210,32 @@ struct Watch {
     dueTick = ticks + kRestingTicks;
   }
 
-  /// What lies under the HUD or the banner now, each told once.
+  /// What lies under the HUD or the banner now, on the screen played on and on the others, each told once.
   List<std::string> Look(Session& session) {
     const Ref<Camera> view = Camera::Main();
     if (!view) Fail("there is no camera");
+    const glm::ivec2 playedOn(Screen::Size());
+    List<std::string> hidden = LookAt(session, *view, playedOn, true);
+    for (const glm::ivec2& screen : kScreens) {
+      if (screen == playedOn || !session.options.allSizes) continue;
+      const OtherScreen other(screen, *view);
+      const List<std::string> more = LookAt(session, *view, screen, false);
+      hidden.insert(hidden.end(), more.begin(), more.end());
+    }
+    firstLook = false;
+    return hidden;
+  }
+
+  List<std::string> LookAt(Session& session, Camera& view, glm::ivec2 screen, bool playedOn) {
+    const std::string onOther = playedOn ? "" : fmt::format("on a {}x{} screen panned alike, ", screen.x, screen.y);
     Widgets widgets = HudWidgets();
     if (widgets.empty()) Fail("the HUD is not up");
-    for (const Widget& widget : widgets) widgetsSeen.insert(widget.node);
+    if (playedOn) {
+      for (const Widget& widget : widgets) widgetsSeen.insert(widget.node);
+    }
     widgets.push_back({std::string(kBannerName), nullptr, BannerArea()});
     if (session.options.verbose) {
+      session.Print(fmt::format("at {}x{}:", screen.x, screen.y));
       for (const auto& [name, node, widget] : widgets) {
         session.Print(
             fmt::format("HUD {} at {},{} to {},{}", name, widget.min.x, widget.min.y, widget.max.x, widget.max.y));
@@ -196,7 +250,7 @@ struct Watch {
         hidden.push_back(fmt::format("{} has neither a collider nor a picture to be found by", thing->Path()));
         continue;
       }
-      const Rect onScreen = ScreenRect(*view, *box);
+      const Rect onScreen = ScreenRect(view, *box);
       const float area = Area(onScreen);
       if (session.options.verbose) {
         session.Print(fmt::format("{} at {},{} to {},{}", thing->name, onScreen.min.x, onScreen.min.y, onScreen.max.x,
@@ -215,12 +269,12 @@ struct Watch {
         const float covered = Area(Intersection(onScreen, widget)) / area;
         if (covered <= kMostCovered) continue;
         const std::string under = name == kBannerName ? std::string(kBannerName) : "HUD's " + name;
-        if (reported.insert(thing->Path() + "|" + name).second)
-          hidden.push_back(fmt::format("{} is {:.1f}% under the {}", thing->name, covered * 100, under));
+        if (reported.insert(fmt::format("{}|{}|{}x{}", thing->Path(), name, screen.x, screen.y)).second) {
+          hidden.push_back(fmt::format("{}{} is {:.1f}% under the {}", onOther, thing->name, covered * 100, under));
+        }
         break;
       }
     }
-    firstLook = false;
     return hidden;
   }
 
