@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kOversampling = 2;
 constexpr int kSubpixels = 64;  // FreeType counts in 64ths of a pixel
-constexpr float kFar = 1e9f;
 
 /// FreeType's view of the faces, opened as they are needed.
 class Rasterizer {
@@ -59,8 +58,8 @@ class Rasterizer {
 class DistanceTransform {
  public:
   DistanceTransform(std::vector<float>& grid, glm::ivec2 size) : grid(grid) {
-    for (int x = 0; x < size.x; ++x) Sweep(x, size.x, size.y);
-    for (int y = 0; y < size.y; ++y) Sweep(y * size.x, 1, size.x);
+    Columns(size);
+    for (int y = 0; y < size.y; ++y) Sweep(y * size.x, size.x);
   }
 
  private:
@@ -69,10 +68,43 @@ class DistanceTransform {
     float start;  // from here on it is the lowest
   };
 
-  void Sweep(int first, int stride, int count) {
+  /// Every seed lies under a quarter of a pixel squared, so along a column the nearest one above or below wins: a
+  /// seed a pixel further costs at least one more. Two passes down the rows, with no envelope to build.
+  void Columns(glm::ivec2 size) {
+    constexpr float kSeedAtMost = 0.5f;  // seeds are under 0.25, what the first pass writes at least 1
+    std::vector<float> height(size.x, kFar), gap(size.x, 0);
+    for (int y = 0; y < size.y; ++y) {
+      float* row = &grid[y * size.x];
+      for (int x = 0; x < size.x; ++x) {
+        if (row[x] < kFar) {
+          height[x] = row[x];
+          gap[x] = 0;
+        } else {
+          ++gap[x];
+          row[x] = height[x] + gap[x] * gap[x];
+        }
+      }
+    }
+    std::ranges::fill(height, kFar);
+    std::ranges::fill(gap, 0);
+    for (int y = size.y - 1; y >= 0; --y) {
+      float* row = &grid[y * size.x];
+      for (int x = 0; x < size.x; ++x) {
+        if (row[x] <= kSeedAtMost) {
+          height[x] = row[x];
+          gap[x] = 0;
+        } else {
+          ++gap[x];
+          row[x] = std::min(row[x], height[x] + gap[x] * gap[x]);
+        }
+      }
+    }
+  }
+
+  void Sweep(int first, int count) {
     envelope.clear();
     for (int i = 0; i < count; ++i) {
-      const float height = grid[first + i * stride];
+      const float height = grid[first + i];
       if (height < kFar) Add({static_cast<float>(i), height, -kFar});
     }
     if (envelope.empty()) return;
@@ -80,7 +112,7 @@ class DistanceTransform {
     for (int i = 0; i < count; ++i) {
       while (lowest + 1 < envelope.size() && envelope[lowest + 1].start < static_cast<float>(i)) ++lowest;
       const float distance = static_cast<float>(i) - envelope[lowest].centre;
-      grid[first + i * stride] = envelope[lowest].height + distance * distance;
+      grid[first + i] = envelope[lowest].height + distance * distance;
     }
   }
 
@@ -106,11 +138,13 @@ std::vector<float> SquaredDistances(const std::vector<uint8_t>& coverage, glm::i
     const float distance = std::max(0.5f - static_cast<float>(share) / 255, 0.0f);
     return share == 0 ? kFar : distance * distance;
   });
-  DistanceTransform(grid, size);
+  SquaredDistanceTransform(grid, size);
   return grid;
 }
 
 }  // namespace
+
+void SquaredDistanceTransform(std::vector<float>& grid, glm::ivec2 size) { DistanceTransform(grid, size); }
 
 GlyphCell CellOf(const Face& face, uint32_t glyph) {
   const GlyphBox ink = face.InkOf(glyph);

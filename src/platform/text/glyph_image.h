@@ -16,6 +16,13 @@ struct GlyphCell {
   glm::ivec2 min, size;
 };
 
+/// What a cell of a distance grid holds when it is no seed.
+constexpr float kFar = 1e9f;
+
+/// In place: each cell's least sum of a seed's height and its squared distance to that seed, at least `kFar` with none.
+/// A seed is a cell under `kFar`, and its height must be under a quarter, as a pixel's partial cover gives.
+void SquaredDistanceTransform(std::vector<float>& grid, glm::ivec2 size);
+
 /// Costs no rasterising.
 GlyphCell CellOf(const Face& face, uint32_t glyph);
 
