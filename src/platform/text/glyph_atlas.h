@@ -16,6 +16,11 @@ class GlyphAtlas {
 
   static GlyphAtlas& Instance();
 
+  GlyphAtlas() = default;
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  /// Hands its images to the next launch's atlas, which places them without rasterising them again.
+  ~GlyphAtlas();
+
   /// Rasterises the glyph the first time it is asked for.
   const Place& PlaceOf(const Face& face, uint32_t glyph);
   bool Holds(const Face& face, uint32_t glyph) const { return places.contains({&face, glyph}); }
@@ -25,7 +30,13 @@ class GlyphAtlas {
   /// The top left corner of a free block on the last page.
   Pixels Reserve(Pixels size);
 
-  std::map<std::pair<const Face*, uint32_t>, Place> places;
+  using Key = std::pair<const Face*, uint32_t>;
+  struct Placed {
+    Place place;
+    Pixels corner, size;
+  };
+
+  std::map<Key, Placed> places;
   std::vector<TexturePtr> pages;
   Pixels cursor;
   int rowHeight = 0;
