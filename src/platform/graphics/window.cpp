@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/graphics/gl/compositor.h"
+#include "platform/graphics/gl/driver_code.h"
 #include "platform/graphics/screen.h"
 
 namespace platform {
@@ -20,6 +21,17 @@ constexpr Pixels kSmallestWindow{320, 180};
 constexpr int kLargeBlock = 128 << 10;
 
 Window* openWindow = nullptr;
+
+/// The code that the graphics driver brought in as the first window opened it.
+struct OpenedDriver {
+  gl::DriverCode code;  // made before the driver is loaded
+  bool noted = false;
+};
+
+OpenedDriver& Driver() {
+  static OpenedDriver driver;
+  return driver;
+}
 
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{} ({}).", what, SDL_GetError()));
@@ -69,10 +81,14 @@ SDL_GLContext OpenContext(SDL_Window* window) {
 
 struct Window::Parts {
   explicit Parts(const Options& options)
-      : video(options.hidden),
+      : driver(Driver()),
+        video(options.hidden),
         window(OpenWindow(options), SDL_DestroyWindow),
-        context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
+        context(OpenContext(window.get()), SDL_GL_DeleteContext) {
+    if (!std::exchange(driver.noted, true)) driver.code.NoteOpened();
+  }
 
+  OpenedDriver& driver;  // first, to see what the driver brings in
   Video video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
@@ -103,7 +119,12 @@ void Window::ApplySize() {
 }
 
 bool Window::Present(bool calm) {
-  if (!parts->compositor.DrawIfChanged(calm)) return false;
+  // Once the common ways of drawing are made, and as a level loads, the driver's code that made them has run; the next
+  // drawing brings back what it needs.
+  const bool leavingLevel = Texture::LettingGoOfUnheld(), warming = parts->compositor.Warming();
+  const bool drawn = parts->compositor.DrawIfChanged(calm);
+  if (leavingLevel || (warming && !parts->compositor.Warming())) parts->driver.code.Release();
+  if (!drawn) return false;
   SDL_GL_SwapWindow(parts->window.get());
   return true;
 }

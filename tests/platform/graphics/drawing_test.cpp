@@ -475,6 +475,41 @@ TEST_F(DrawingTest, WindowFreesThePicturesOfWhatIsGone) {
   EXPECT_LT(heapBytes() - heapBefore, 24 << 20) << "160 pictures of 1 MB each were released";
 }
 
+/// What is resident of the code that the process has mapped from files.
+size_t ResidentCodeKilobytes() {
+  std::ifstream smaps("/proc/self/smaps");
+  size_t kilobytes = 0;
+  bool code = false;
+  for (std::string line; std::getline(smaps, line);) {
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+      code = line.find(" r-xp ") != std::string::npos && line.find('/') != std::string::npos;
+    } else if (code && line.starts_with("Rss:")) {
+      kilobytes += std::stoull(line.substr(4));
+    }
+  }
+  return kilobytes;
+}
+
+// As a level loads, the driver's code that has run is let go of, and the frames after it draw as before.
+TEST_F(DrawingTest, WindowLetsGoOfTheDriversCodeAsALevelLoads) {
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  const Ref<SpriteRenderer> square = Square(kRed);
+  RunTicks();
+  window.Present();
+  EXPECT_THAT(ColorAt(0, 0), Is(kRed));
+  window.Present();
+  const size_t before = ResidentCodeKilobytes();
+  Texture::LetGoOfUnheld();
+  square->color = kGreen;
+  RunTicks();
+  EXPECT_TRUE(window.Present());
+  EXPECT_LT(ResidentCodeKilobytes() + 1024, before);
+  EXPECT_THAT(ColorAt(0, 0), Is(kGreen));
+  square->sprite = Sprite({.texture = Marked(), .size = Vec2(2)});
+  square->color = kWhite;
+  EXPECT_THAT(ColorAt(-0.5f, 0.5f), Is(kRed)) << "a picture drawn after it";
+}
+
 // A picture from a file is read again when it is shown after the device has let go of it, so a changed file tells
 // whether it did: it keeps what an enabled renderer holds, seen or not, and lets go of the rest when unseen a while.
 TEST_F(DrawingTest, DeviceLetsGoOfUnheldFilePicturesOnly) {

@@ -19,6 +19,8 @@ class Compositor {
   /// or changed its colour, and by little, every other frame is left out.
   bool DrawIfChanged(bool calm = false);
   void Invalidate() { screen.drawn = {}; }
+  /// Whether some common ways of drawing are yet to be made ready ahead.
+  bool Warming() const { return warming; }
   /// The screen's picture, without touching the window, and with every picture in it.
   Bitmap Capture();
 
