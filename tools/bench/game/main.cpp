@@ -14,6 +14,7 @@
 #include "figures.h"
 #include "level_content.h"
 #include "platform/content/documents.h"
+#include "platform/core/motion.h"
 #include "platform/core/time.h"
 #include "platform/graphics/renderer.h"
 #include "platform/graphics/scene_recorder.h"
@@ -58,9 +59,17 @@ struct FirstOpening {
 
 constexpr int kFirstOpeningTicks = 60;
 
+/// Frames are drawn as the game's loop draws them on a machine that keeps up: after every tick while anything moves
+/// but loops, until a tenth of a second after it stopped, and every third tick while only loops move.
+constexpr int kTicksPerLoopFrame = 3;
+constexpr int64_t kFullRateTicks = kTicksPerSecond / 10;
+
 struct TickWatch {
   bool on = false;
-  Window* window = nullptr;  // presented after every tick, as the game does
+  Window* window = nullptr;  // presented as the game does
+  bool roomLines = false;    // a line with the memory as each room starts
+  std::string room;
+  int64_t lastFrameTick = 0;
   Clock::time_point start;
   double cpuStart = 0;
   std::vector<Tick> longest;        // the few longest, longest first
@@ -94,6 +103,8 @@ double ThreadCpuMs() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+void PrintRoomStart();
+
 BEFORE_TICK() {
   if (!watch.on) return;
   watch.start = Clock::now();
@@ -118,8 +129,10 @@ AFTER_TICK() {
     }
   }
   Tick frame = tick;
-  if (watch.window) {
-    watch.window->Present();
+  const bool calm = Motion::OnlyLoopsFor(kFullRateTicks);
+  if (watch.window && (!calm || watch.ticks - watch.lastFrameTick >= kTicksPerLoopFrame)) {
+    watch.lastFrameTick = watch.ticks;
+    watch.window->Present(calm);
     frame = {Milliseconds(Clock::now() - watch.start).count(), ThreadCpuMs() - watch.cpuStart, tick.loading,
              tick.where};
     keep(watch.longestFrames, frame);
@@ -131,6 +144,7 @@ AFTER_TICK() {
     if (frame.ms > opening.frame.ms) opening.frame = frame;
     opening.mostCpuMs = std::max(opening.mostCpuMs, frame.cpuMs);
   }
+  if (watch.roomLines) PrintRoomStart();
 }
 
 // What a room holds once it has settled.
@@ -250,6 +264,18 @@ double HeapMegabytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
+/// A partial run still tells how memory went up to where it got.
+void PrintRoomStart() {
+  const auto loader = room::LevelManager::instance;
+  if (!loader || !loader->singleLevel || IsLoadingLevel() || loader->singleLevel->levelName == watch.room) return;
+  watch.room = loader->singleLevel->levelName;
+  const struct mallinfo2 heap = mallinfo2();
+  fmt::print("room={} tick={} resident_mb={:.1f} peak_mb={} heap_mb={:.1f} main_heap_mb={:.1f} free_mb={:.1f}\n",
+             watch.room, watch.ticks, ResidentMegabytes(), PeakMegabytes(), HeapMegabytes(),
+             static_cast<double>(heap.arena) / (1 << 20), static_cast<double>(heap.fordblks) / (1 << 20));
+  std::fflush(stdout);
+}
+
 void PrintLongest() {
   for (const Tick& tick : watch.longest) {
     fmt::print("  tick_ms={:.1f} cpu_ms={:.1f}{} {}\n", tick.ms, tick.cpuMs, tick.loading ? " loading" : "",
@@ -269,11 +295,11 @@ void PrintLongest() {
   }
 }
 
-/// Plays a script as the game would run it: a frame drawn after every tick, into a window that nobody sees.
+/// Plays a script as the game would run it, its frames drawn into a window that nobody sees.
 void Campaign(const std::filesystem::path& script) {
   Window window({.title = "bench", .size = ScreenSize(), .waitForDisplay = false, .hidden = true});
   Texture::SetDecodeAhead(true);  // as in a shown window
-  watch = {.on = true, .window = &window};
+  watch = {.on = true, .window = &window, .roomLines = true};
   const Clock::time_point start = Clock::now();
   {
     Session session(Fresh());
@@ -288,7 +314,7 @@ void Campaign(const std::filesystem::path& script) {
 }
 
 /// Loads the levels of the play order in turn, from the level select, all of them or the first `round`, and reports
-/// memory after each round or every so many loads; drawn, it presents a frame after every tick as `Campaign` does.
+/// memory after each round or every so many loads; drawn, it presents frames as `Campaign` does.
 void Loads(int count, int round, int every, bool drawn) {
   std::optional<Window> window;
   if (drawn) {
@@ -337,7 +363,8 @@ int Main(int argc, char** argv) {
   room->add_option("--solution", solution, "Its solve.play; found in content/ when not given");
   room->callback([&] { Room(level, solution.empty() ? SolutionOf(level) : solution); });
   std::filesystem::path script;
-  CLI::App* campaign = program.add_subcommand("campaign", "Plays a script with a frame drawn after every tick");
+  CLI::App* campaign =
+      program.add_subcommand("campaign", "Plays a script with its frames drawn as the game draws them");
   campaign->add_option("script", script)->required()->check(CLI::ExistingFile);
   campaign->callback([&] { Campaign(script); });
   int count = 200, round = 0;
@@ -347,7 +374,7 @@ int Main(int argc, char** argv) {
   int every = 0;
   loads->add_option("--every", every, "Reports memory every so many loads; by default after each round");
   bool drawn = false;
-  loads->add_flag("--drawn", drawn, "Draws a frame after every tick, into a window that nobody sees");
+  loads->add_flag("--drawn", drawn, "Draws frames as the game does, into a window that nobody sees");
   loads->callback([&] { Loads(count, round, every, drawn); });
   program.add_subcommand("pictures", "Times reading the packed pages at both scales, and halving them as read")
       ->callback(Pictures);
