@@ -34,6 +34,8 @@ constexpr int kRestingTicks = 12;     // for a pan or a thing that has just show
 constexpr float kMovingUnits = 0.2f;  // that a thing's box moves between two scans while it is on its way
 constexpr float kStill = 1e-4f;       // world units that a camera at rest may still drift in a tick
 constexpr double kLongestWait = 10;   // for the room to show alone, as after its intro
+constexpr float kInView = 0.5f;       // of a thing's box on the screen played on, for the others to judge it too
+constexpr float kAtPanEnd = 0.1f;     // world units short of the end at which a pan's glide may stop
 // Every room must suit a common screen, a wide one and a 4:3 tablet's, whichever it is played on.
 constexpr std::array kScreens{glm::ivec2(1280, 720), glm::ivec2(2688, 1242), glm::ivec2(2048, 1536)};
 
@@ -98,16 +100,21 @@ Rect BannerArea() {
   return *shown;
 }
 
-/// For as long as it lives, the screen is another one, and the camera stands as far along that screen's reach as it
-/// stood along the one played on; the HUD is laid out for it. No tick runs meanwhile, so nothing else sees it.
+/// For as long as it lives, the screen is another one, and the camera stands where a player on that screen would: at
+/// the same end of the pan, if it stands at one, or else looking at the same middle of the room, as a hint frames it,
+/// as far as that screen's pan allows. The HUD is laid out for it. No tick runs meanwhile, so nothing else sees it.
 class OtherScreen {
  public:
   OtherScreen(glm::ivec2 screen, Camera& view)
       : view(view), size(glm::ivec2(Screen::Size())), position(view.node().Position()), laid(screen != size) {
     if (!laid) return;
-    const float along = Reach() > 0 ? position.x / Reach() : 0;
+    const float reach = Reach();
+    const bool atAnEnd = reach > kAtPanEnd && std::abs(position.x) > reach - kAtPanEnd;
     Screen::SetSize(screen.x, screen.y);
-    view.node().SetPosition({along * Reach(), position.y, position.z});
+    const float x = atAnEnd ? std::copysign(Reach(), position.x) : std::clamp(position.x, -Reach(), Reach());
+    where = atAnEnd ? (position.x < 0 ? "at the left end of the pan" : "at the right end of the pan")
+                    : "looking at the same middle";
+    view.node().SetPosition({x, position.y, position.z});
     RebuildCanvases();
   }
   ~OtherScreen() {
@@ -119,8 +126,11 @@ class OtherScreen {
   OtherScreen(const OtherScreen&) = delete;
   OtherScreen& operator=(const OtherScreen&) = delete;
 
+  /// Where the camera stands, told to the room's author.
+  std::string_view Where() const { return where; }
+
  private:
-  /// How far the camera may pan from the middle on this screen.
+  /// How far the camera may pan from the middle on this screen, at its present zoom.
   float Reach() const {
     const auto mover = room::CameraMoveController::instance;
     return mover ? std::max(0.f, mover->getMaxXAtZero(view.orthographicSize)) : 0;
@@ -130,6 +140,7 @@ class OtherScreen {
   glm::ivec2 size;
   Vec3 position;
   bool laid;
+  std::string_view where;
 };
 
 /// Where a thing is, or will be once it shows: its collider, or else its picture.
@@ -197,6 +208,7 @@ struct Watch {
   std::set<const Node*> shown;        // the things that have come out
   std::map<const Node*, Rect> boxes;  // where each was a few ticks ago
   std::set<const Node*> widgetsSeen;
+  std::set<const Node*> inView;  // on the screen played on, at the latest look
   std::set<std::string> reported;
   std::optional<Vec3> camera;
   int64_t ticks = 0, dueTick = -1;
@@ -210,24 +222,28 @@ struct Watch {
     dueTick = ticks + kRestingTicks;
   }
 
-  /// What lies under the HUD or the banner now, on the screen played on and on the others, each told once.
+  /// What lies under the HUD or the banner now, on the screen played on and on the others, each told once. On the
+  /// others, only what the player has in view, at least half of it: a wider screen shows more at its sides than the
+  /// player is looking at, and they pan to a thing before they use it.
   List<std::string> Look(Session& session) {
     const Ref<Camera> view = Camera::Main();
     if (!view) Fail("there is no camera");
     const glm::ivec2 playedOn(Screen::Size());
-    List<std::string> hidden = LookAt(session, *view, playedOn, true);
+    List<std::string> hidden = LookAt(session, *view, playedOn);
     for (const glm::ivec2& screen : kScreens) {
       if (screen == playedOn || !session.options.allSizes) continue;
       const OtherScreen other(screen, *view);
-      const List<std::string> more = LookAt(session, *view, screen, false);
+      const List<std::string> more = LookAt(session, *view, screen, other.Where());
       hidden.insert(hidden.end(), more.begin(), more.end());
     }
     firstLook = false;
     return hidden;
   }
 
-  List<std::string> LookAt(Session& session, Camera& view, glm::ivec2 screen, bool playedOn) {
-    const std::string onOther = playedOn ? "" : fmt::format("on a {}x{} screen panned alike, ", screen.x, screen.y);
+  /// `where` is empty on the screen played on, and else tells where the camera stands on this one.
+  List<std::string> LookAt(Session& session, Camera& view, glm::ivec2 screen, std::string_view where = {}) {
+    const bool playedOn = where.empty();
+    const std::string onOther = playedOn ? "" : fmt::format("on a {}x{} screen {}, ", screen.x, screen.y, where);
     Widgets widgets = HudWidgets();
     if (widgets.empty()) Fail("the HUD is not up");
     if (playedOn) {
@@ -235,16 +251,19 @@ struct Watch {
     }
     widgets.push_back({std::string(kBannerName), nullptr, BannerArea()});
     if (session.options.verbose) {
-      session.Print(fmt::format("at {}x{}:", screen.x, screen.y));
+      session.Print(fmt::format("at {}x{}, the camera at {:.2f},{:.2f} of size {:.2f}:", screen.x, screen.y,
+                                view.node().Position().x, view.node().Position().y, view.orthographicSize));
       for (const auto& [name, node, widget] : widgets) {
         session.Print(
             fmt::format("HUD {} at {},{} to {},{}", name, widget.min.x, widget.min.y, widget.max.x, widget.max.y));
       }
     }
     List<std::string> hidden;
+    if (playedOn) inView.clear();
     for (const Ref<Node>& thing : things) {
       // A thing is judged by where it shows: one that is gone again, or not out yet, at the room's start only.
       if (!thing || (!thing->IsActive() && !firstLook)) continue;
+      if (!playedOn && !inView.contains(thing.Get())) continue;
       const auto box = WorldBox(*thing);
       if (!box) {
         hidden.push_back(fmt::format("{} has neither a collider nor a picture to be found by", thing->Path()));
@@ -252,6 +271,8 @@ struct Watch {
       }
       const Rect onScreen = ScreenRect(view, *box);
       const float area = Area(onScreen);
+      if (playedOn && Area(Intersection(onScreen, {Vec2(0), Vec2(screen)})) >= area * kInView)
+        inView.insert(thing.Get());
       if (session.options.verbose) {
         session.Print(fmt::format("{} at {},{} to {},{}", thing->name, onScreen.min.x, onScreen.min.y, onScreen.max.x,
                                   onScreen.max.y));
