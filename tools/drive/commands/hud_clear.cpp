@@ -34,7 +34,7 @@ constexpr int kRestingTicks = 12;     // for a pan or a thing that has just show
 constexpr float kMovingUnits = 0.2f;  // that a thing's box moves between two scans while it is on its way
 constexpr float kStill = 1e-4f;       // world units that a camera at rest may still drift in a tick
 constexpr double kLongestWait = 10;   // for the room to show alone, as after its intro
-constexpr float kInView = 0.5f;       // of a thing's box on the screen played on, for the others to judge it too
+constexpr float kInView = 0.5f;       // of a thing's box on both screens, for another screen to judge it
 constexpr float kAtPanEnd = 0.1f;     // world units short of the end at which a pan's glide may stop
 // Every room must suit a common screen, a wide one and a 4:3 tablet's, whichever it is played on.
 constexpr std::array kScreens{glm::ivec2(1280, 720), glm::ivec2(2688, 1242), glm::ivec2(2048, 1536)};
@@ -223,8 +223,8 @@ struct Watch {
   }
 
   /// What lies under the HUD or the banner now, on the screen played on and on the others, each told once. On the
-  /// others, only what the player has in view, at least half of it: a wider screen shows more at its sides than the
-  /// player is looking at, and they pan to a thing before they use it.
+  /// others, only what both that screen and the one played on show at least half of: a wider screen shows more at its
+  /// sides than the player is looking at, a narrower one less, and a player pans to a thing before using it.
   List<std::string> Look(Session& session) {
     const Ref<Camera> view = Camera::Main();
     if (!view) Fail("there is no camera");
@@ -271,8 +271,9 @@ struct Watch {
       }
       const Rect onScreen = ScreenRect(view, *box);
       const float area = Area(onScreen);
-      if (playedOn && Area(Intersection(onScreen, {Vec2(0), Vec2(screen)})) >= area * kInView)
-        inView.insert(thing.Get());
+      const bool shows = Area(Intersection(onScreen, {Vec2(0), Vec2(screen)})) >= area * kInView;
+      if (playedOn && shows) inView.insert(thing.Get());
+      if (!playedOn && !shows) continue;
       if (session.options.verbose) {
         session.Print(fmt::format("{} at {},{} to {},{}", thing->name, onScreen.min.x, onScreen.min.y, onScreen.max.x,
                                   onScreen.max.y));
