@@ -94,6 +94,7 @@ struct Window::Parts {
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
   gl::Compositor compositor;
   bool hidden;
+  bool levelLoadedSinceRest = false;
   Window* replaced;  // the one that was open before, which takes over again when this closes
 };
 
@@ -119,11 +120,17 @@ void Window::ApplySize() {
 }
 
 bool Window::Present(bool calm) {
-  // Once the common ways of drawing are made, and as a level loads, the driver's code that made them has run; the next
-  // drawing brings back what it needs.
+  // Once the common ways of drawing are made, as a level starts loading and when the screen first rests after that,
+  // the driver's code that ran meanwhile has run, and what the loading freed lies in holes among what lives on, which
+  // the heap does not give back by itself. The next drawing brings back what it needs.
   const bool leavingLevel = Texture::LettingGoOfUnheld(), warming = parts->compositor.Warming();
   const bool drawn = parts->compositor.DrawIfChanged(calm);
-  if (leavingLevel || (warming && !parts->compositor.Warming())) parts->driver.code.Release();
+  const bool settled = calm && std::exchange(parts->levelLoadedSinceRest, false);
+  if (leavingLevel) parts->levelLoadedSinceRest = true;
+  if (leavingLevel || settled || (warming && !parts->compositor.Warming())) {
+    parts->driver.code.Release();
+    malloc_trim(0);
+  }
   if (!drawn) return false;
   SDL_GL_SwapWindow(parts->window.get());
   return true;
