@@ -45,7 +45,7 @@ void Tick() {
 
   // What was put off until now.
   Lifecycle::EndTick();
-  SortCanvases();
+  CanvasesChanged();
   Speakers::FollowVolumes();
   Prefs::Commit();
 }

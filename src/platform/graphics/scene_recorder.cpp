@@ -4,6 +4,7 @@
 #include "platform/graphics/painter.h"
 #include "platform/graphics/screen.h"
 #include "platform/graphics/sprite_mask.h"
+#include "platform/ui/canvas.h"
 
 namespace platform {
 namespace {
@@ -16,6 +17,7 @@ bool IsSeen(const Renderer& renderer, const Camera& camera) {
 }  // namespace
 
 void SceneRecorder::Record(const Texture* target, DrawList& list) {
+  SortCanvases();
   cameras.clear();
   Camera::Enabled().ForEach([&](const Camera& camera) {
     if (camera.targetTexture.get() == target && (target || !camera.textureOnly)) cameras.push_back(&camera);

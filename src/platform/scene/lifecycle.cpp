@@ -28,6 +28,11 @@ struct Scene {
 
 Static<Scene> scene;
 
+uint64_t& Changes() {
+  static uint64_t changes = 0;  // outlives launches, so that a count kept from an earlier one never matches again
+  return changes;
+}
+
 template <class T>
 std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& owners, const T& wanted) {
   const auto place = std::prev(
@@ -76,6 +81,10 @@ void KeepAcrossScenes(Node& node) { Lifecycle::KeepAcrossScenes(node); }
 
 bool IsQuitting() { return scene->quitting; }
 
+uint64_t SceneChanges() { return Changes(); }
+
+void Lifecycle::Changed() { ++Changes(); }
+
 std::unique_ptr<Node> Lifecycle::MakeRoot() {
   auto root = std::make_unique<Node>();
   root->activeInHierarchy = true;
@@ -84,16 +93,19 @@ std::unique_ptr<Node> Lifecycle::MakeRoot() {
 
 Node& Lifecycle::Attach(std::unique_ptr<Node> node, Node& parent) {
   if (parent.dying) Fault(fmt::format("{} is destroyed and takes no child", parent.Path()));
+  Changed();
   node->parent = &parent;
   node->Moved();
   return *parent.children.emplace_back(std::move(node));
 }
 
 std::unique_ptr<Node> Lifecycle::Detach(Node& node) {
+  Changed();
   return Extract(std::exchange(node.parent, nullptr)->children, node);
 }
 
 Component& Lifecycle::Attach(std::unique_ptr<Component> component, Node& node) {
+  Changed();
   component->owner = &node;
   return *node.components.emplace_back(std::move(component));
 }
@@ -145,6 +157,7 @@ void Lifecycle::Destroy(Component& component) {
   if (component.dying || component.owner->dying) return;
   Farewell(component);
   component.Retire();
+  Changed();
   scene->remains.push_back(Extract(component.owner->components, component));
 }
 

@@ -28,6 +28,8 @@ class Lifecycle {
 
   static std::unique_ptr<Node> MakeRoot();
   static void KeepAcrossScenes(Node& node) { node.outlivesScene = true; }
+  /// Counts a change of what a walk of the scene meets.
+  static void Changed();
 
  private:
   static void SpreadActivity(Node& node, std::vector<Component*>& affected);

@@ -26,7 +26,9 @@ Node::Node() = default;
 Node::~Node() = default;
 
 void Node::SetActive(bool active) {
-  if (std::exchange(activeSelf, active) != active) Lifecycle::Refresh(*this);
+  if (std::exchange(activeSelf, active) == active) return;
+  Lifecycle::Changed();
+  Lifecycle::Refresh(*this);
 }
 
 void Node::SetParent(Ref<Node> newParent, bool keepWorldPose) {
@@ -88,6 +90,7 @@ void Node::SetSiblingIndex(int index) {
   auto& siblings = parent->children;
   const auto from = siblings.begin() + SiblingIndex();
   const auto to = siblings.begin() + Clamp(index, 0, parent->ChildCount() - 1);
+  if (from != to) Lifecycle::Changed();
   if (from < to) std::rotate(from, from + 1, to + 1);
   if (from > to) std::rotate(to, from, from + 1);
 }

@@ -43,6 +43,10 @@ const std::string& CurrentScene();
 /// Lets a node outlive scene loads. It moves to the top of the scene then.
 void KeepAcrossScenes(Node& node);
 
+/// Grows whenever what a walk of the scene meets may have changed: a node or component joined or taken away, a node
+/// switched on or off or moved among its siblings. It never starts over, not even across launches.
+uint64_t SceneChanges();
+
 /// True while the app shuts down.
 bool IsQuitting();
 

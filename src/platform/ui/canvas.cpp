@@ -13,6 +13,7 @@ namespace {
 Static<ActiveList<Canvas>> canvases;
 // Those that the last sorting placed, so that one taken off its canvas sorts by itself again.
 Static<List<Ref<Renderer>>> placedRenderers;
+Static<bool> sortDue{true};
 
 template <class F>
 void ForEachRoot(F visit) {
@@ -156,7 +157,10 @@ void RebuildCanvases() {
   });
 }
 
+void CanvasesChanged() { sortDue = true; }
+
 void SortCanvases() {
+  if (!std::exchange(*sortDue, false)) return;
   for (const auto& renderer : *placedRenderers) {
     if (renderer) renderer->onCanvas.reset();
   }

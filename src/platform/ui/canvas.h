@@ -81,7 +81,10 @@ bool GroupsAllowInput(const Node& node);
 
 /// Fits and lays out every canvas now. The loop does so after `LateUpdate`.
 void RebuildCanvases();
-/// For the loop, last in a tick: gives the renderers on canvases their order, opacity and clipping.
+/// For the loop, last in a tick: the renderers on canvases are to be given their order, opacity and clipping again.
+void CanvasesChanged();
+/// Gives the renderers on canvases their order, opacity and clipping, if a tick has passed since the last time. Only
+/// drawing reads them, so a tick that draws nothing leaves them be.
 void SortCanvases();
 
 }  // namespace platform

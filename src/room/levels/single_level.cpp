@@ -1,5 +1,7 @@
 #include "room/levels/single_level.h"
 
+#include <mutex>
+
 #include "meta/battle_pass/battlepass_level_done_dialog.h"
 #include "meta/economy/economy_manager.h"
 #include "meta/live_ops/live_ops_field.h"
@@ -68,11 +70,31 @@ void AddWalletAndHelp(EventLoggingController::LevelCompleted& report, const meta
   report.completed_using_hint_and_skip = fmt::to_string(hinted && anySkip);
 }
 
+/// The task data of the steps, as last expanded for each level. Every launch reads all the levels again, and expanding
+/// their steps was most of that; an entry is used only while the level's steps are the very same.
+Json ExpandedSteps(const Json& level, const Json& steps) {
+  struct Expanded {
+    Json steps, tasks;
+  };
+  static std::mutex lock;
+  static std::map<std::string, Expanded, std::less<>> byLevel;
+  const std::string name = level["levelName"].IsString() ? level["levelName"].AsString() : "";
+  {
+    const std::scoped_lock locked(lock);
+    if (const auto known = byLevel.find(name); known != byLevel.end() && known->second.steps == steps)
+      return known->second.tasks;
+  }
+  Json tasks = ExpandSteps(steps);
+  const std::scoped_lock locked(lock);
+  byLevel.insert_or_assign(name, Expanded{steps, tasks});
+  return tasks;
+}
+
 /// Content may give "steps" for the task data, and leave out a world that the level's name begins with.
 Json ExpandLevel(const Json& authored) {
   Json level = authored;
   if (const Json* steps = authored.Find("steps")) {
-    level.Set("taskCollection", ExpandSteps(*steps));
+    level.Set("taskCollection", ExpandedSteps(authored, *steps));
     level.Erase("steps");
   }
   if (authored["levelName"].IsString() && !authored.Find("levelWorld")) {

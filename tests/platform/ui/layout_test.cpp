@@ -95,6 +95,7 @@ TEST_F(LayoutTest, GroupsAndMasksMultiplyDownTheBranchAndEndWithIt) {
     {"name": "After", "Image": {}}]})");
   const auto inside = canvas->FindDescendant("Inside")->Get<Image>(), after = canvas->Find("After")->Get<Image>();
   RunTicks();
+  SortCanvases();  // as drawing a frame does
   EXPECT_EQ(inside->onCanvas->alpha, 0.25f);
   EXPECT_EQ(inside->onCanvas->clip, Rect({10, -50}, {50, 50}));
   EXPECT_FALSE(after->onCanvas->clip);
@@ -102,6 +103,7 @@ TEST_F(LayoutTest, GroupsAndMasksMultiplyDownTheBranchAndEndWithIt) {
 
   after->node().SetParent({});
   RunTicks();
+  SortCanvases();
   EXPECT_FALSE(after->onCanvas);
 }
 

@@ -40,6 +40,24 @@ constexpr int kDeepestView = 5;
 
 bool IsInRoom(const Node& node) { return !node.GetInParents<Canvas>(); }
 
+/// The scene's components of a class, found again only when the scene has changed: the watch below looks at them
+/// after every tick, and most ticks change no node.
+template <class T, Search search = Search::ActiveOnly>
+class SceneComponents {
+ public:
+  const List<Ref<T>>& Now() {
+    if (const uint64_t changes = SceneChanges(); !found || changes != seenAt) {
+      found = FindComponents<T>(search);
+      seenAt = changes;
+    }
+    return *found;
+  }
+
+ private:
+  std::optional<List<Ref<T>>> found;
+  uint64_t seenAt = 0;
+};
+
 /// What a tap can be tried on: a thing that takes touches but neither flies into the bar nor opens a view, which
 /// answer in their own way. The backdrop only pans.
 bool TakesTaps(const Node& node) {
@@ -72,7 +90,8 @@ class Announcements {
 
  private:
   void Heard(const std::string& id, room::CompletionType type) {
-    for (const auto& object : FindComponents<room::ReactionObject>(Search::IncludeInactive)) {
+    for (const auto& object : objects.Now()) {
+      if (!object) continue;
       for (const ReactionEvent& effect : object->reactionEvents) {
         if (effect.reactionId != id || effect.completionType != type) continue;
         effects.emplace_back(object, effect);
@@ -82,6 +101,7 @@ class Announcements {
   }
 
   ListenerId listener{};
+  SceneComponents<room::ReactionObject, Search::IncludeInactive> objects;
   float busyUntil = 0;
   List<std::pair<Ref<room::ReactionObject>, ReactionEvent>> effects;
 };
@@ -164,29 +184,39 @@ struct Stir {
   std::map<const Component*, int64_t> moved, heard;
 };
 
+/// What the watch looks at, kept from one watch to the next.
+struct Watched {
+  SceneComponents<Animator> animators;
+  SceneComponents<ParticleSystem> systems;
+  SceneComponents<AudioSource> sources;
+  SceneComponents<AudioSource, Search::IncludeInactive> allSources;
+};
+
 /// Counts what stirs from now until `done` holds, checking after each tick.
 class Watcher {
  public:
-  Watcher() {
-    for (const auto& animator : FindComponents<Animator>()) entries[animator.Get()] = animator->Entries();
-    for (const auto& system : FindComponents<ParticleSystem>()) particles[system.Get()] = system->ParticleCount();
-    for (const auto& source : FindComponents<AudioSource>(Search::IncludeInactive))
-      plays[source.Get()] = source->Plays();
+  explicit Watcher(Watched& lists) : watched(lists) {
+    for (const auto& animator : watched.animators.Now()) entries[animator.Get()] = animator->Entries();
+    for (const auto& system : watched.systems.Now()) particles[system.Get()] = system->ParticleCount();
+    for (const auto& source : watched.allSources.Now()) plays[source.Get()] = source->Plays();
   }
 
   Stir Until(Session& session, const std::function<bool()>& done) {
     Stir stir;
     while (!done()) {
       session.Tick();
-      for (const auto& animator : FindComponents<Animator>()) {
-        if (IsInRoom(animator->node())) stir.moved[animator.Get()] = animator->Entries() - entries[animator.Get()];
+      for (const auto& animator : watched.animators.Now()) {
+        if (animator && IsInRoom(animator->node()))
+          stir.moved[animator.Get()] = animator->Entries() - entries[animator.Get()];
       }
-      for (const auto& system : FindComponents<ParticleSystem>()) {
+      for (const auto& system : watched.systems.Now()) {
+        if (!system) continue;
         const auto before = particles.find(system.Get());
         const int had = before == particles.end() ? 0 : before->second;
         if (IsInRoom(system->node()) && system->ParticleCount() > had) stir.moved[system.Get()] = 1;
       }
-      for (const auto& source : FindComponents<AudioSource>()) {
+      for (const auto& source : watched.sources.Now()) {
+        if (!source) continue;
         if (source->Plays() > plays[source.Get()] && source->IsPlaying() && source->Loudness() > 0) {
           stir.heard[source.Get()] = source->Plays() - plays[source.Get()];
         }
@@ -199,6 +229,7 @@ class Watcher {
   std::map<const Animator*, int64_t> entries;
   std::map<const AudioSource*, int64_t> plays;
   std::map<const ParticleSystem*, int> particles;
+  Watched& watched;
 };
 
 /// Whether something that the tap reached stirred more often than it does by itself.
@@ -215,6 +246,7 @@ struct Survey {
   std::map<std::string, std::string> missed;   // by path: the thing, and what stood in its way the last time
   std::map<std::string, std::string> waiting;  // the same, for a thing under a cover that a step takes away
   List<std::string> silent;
+  Watched watched;
 };
 
 /// Whether an effect of the room switches the node off or its collider: a cover that a step takes away, as a net
@@ -294,10 +326,10 @@ void TryThing(Session& session, Announcements& announced, room::InteractableColl
   announced.TakeEffects();
 
   float until = Time::Now() + kAnswerSeconds;
-  const Stir noise = Watcher().Until(session, [&] { return Time::Now() >= until; });
+  const Stir noise = Watcher(survey.watched).Until(session, [&] { return Time::Now() >= until; });
   announced.TakeEffects();  // what goes on by itself, as a clock that strikes
 
-  Watcher watcher;
+  Watcher watcher(survey.watched);
   Tap(session, point);
   until = Time::Now() + kAnswerSeconds;
   const float latest = Time::Now() + kLongestAnswer;
