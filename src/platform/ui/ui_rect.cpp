@@ -18,12 +18,20 @@ Json ExpandLine(const Json& authored) {
                       {"ignoreLayout", placement.ignoreLayout}};
 }
 
-void FitTree(const Node& node, Rect outer) {
+// Each fitting of a tree leaves every rectangle in it where its parent's rectangle puts it, and a rectangle that
+// changes size fits its tree again. Only a rectangle fitted alone that changes size, or one that comes or goes,
+// leaves the rectangles below it behind: those are counted, so that a rectangle knows whether its tree still stands
+// as it was last fitted.
+int64_t changes = 0;
+int fittingTrees = 0;
+
+void FitTree(const Node& node, Rect outer, std::vector<UiRect*>& fitted) {
   if (UiRect* rect = node.First<UiRect>()) {
     rect->FitInto(outer);
     outer = rect->LocalRect();
+    fitted.push_back(rect);
   }
-  for (const auto& child : node.OwnedChildren()) FitTree(*child, outer);
+  for (const auto& child : node.OwnedChildren()) FitTree(*child, outer, fitted);
 }
 
 void Shift(Node& node, Vec2 by) {
@@ -42,7 +50,14 @@ REGISTER(UiRect) {
   });
 }
 
-void UiRect::Awake() { Refit(); }
+UiRect::UiRect() { ++changes; }
+UiRect::~UiRect() { ++changes; }
+
+// The rectangles below one that wakes with a whole tree often wake in the same tick, each after its parent: once the
+// first has fitted the tree, each of the others would fit its part of it again for nothing.
+void UiRect::Awake() {
+  if (fittedWhole != changes || fittedParent != node().Parent()) Refit();
+}
 
 Rect UiRect::OuterRect() const {
   const Ref<Node> parent = node().Parent();
@@ -50,13 +65,20 @@ Rect UiRect::OuterRect() const {
   return outer ? outer->LocalRect() : Rect();
 }
 
-void UiRect::Refit() { FitTree(node(), OuterRect()); }
+void UiRect::Refit() {
+  std::vector<UiRect*> fitted;
+  ++fittingTrees;
+  FitTree(node(), OuterRect(), fitted);
+  --fittingTrees;
+  for (UiRect* rect : fitted) rect->fittedWhole = changes;
+}
 
 void UiRect::FitInto(const Rect& outer) {
   const Vec2 point = outer.min + outer.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
   const Ref<Node> parent = node().Parent();
   // Whoever gave the node another parent has also said where it is to be.
   const bool adopted = fittedParent && fittedParent != parent;
+  if (fittingTrees == 0 && (outer.Size() - parentSize) * (anchorMax - anchorMin) != Vec2(0)) ++changes;
   if (!adopted) Shift(node(), point - anchorPoint);
   anchorPoint = point;
   parentSize = outer.Size();

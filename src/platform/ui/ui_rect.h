@@ -13,6 +13,10 @@ class UiRect final : public Component {
  public:
   static void Describe(Type<UiRect>& type);
 
+  /// A rectangle that comes or goes changes the one that those below it are anchored in.
+  UiRect();
+  ~UiRect() override;
+
   /// The part of the parent's rectangle that it holds on to, in fractions from the bottom left corner.
   Vec2 anchorMin{0.5f}, anchorMax{0.5f};
   /// Where the node sits, as a fraction of the rectangle.
@@ -57,6 +61,7 @@ class UiRect final : public Component {
   Vec2 anchorPoint{0};  // where the anchors lay in the parent's frame at the last fitting
   Vec2 parentSize{0};
   Ref<Node> fittedParent;
+  int64_t fittedWhole = -1;  // the count of changes when it was last fitted with its whole tree
 };
 
 }  // namespace platform

@@ -50,6 +50,15 @@ TEST_F(LayoutTest, AMovedNodeKeepsItsDistanceFromItsAnchorThroughResizingAndClon
   EXPECT_THAT(Edges(copy), Are(50, -50, 150, 50));
 }
 
+TEST_F(LayoutTest, ASleepingTreeWakesFittedToARectangleThatWasFittedAlone) {
+  const auto root = Build(R"({"UiRect": "1000x600", "children": [{"UiRect": "fill", "children": [
+      {"active": false, "UiRect": "fill", "children": [{"UiRect": "fill 10"}]}]}]})");
+  // As a row or column fits a child into its share, which leaves what is below the child to the child.
+  root->Child(0)->Get<UiRect>()->FitInto({{-250, -300}, {250, 300}});
+  root->Child(0)->Child(0)->SetActive(true);
+  EXPECT_THAT(Edges(root->Child(0)->Child(0)->Child(0)), Are(-240, -290, 240, 290));
+}
+
 TEST_F(LayoutTest, OffsetsMoveOneCornerEach) {
   const auto panel = Build(R"({"UiRect": "1000x600", "children": [{"UiRect": "fill"}]})")->Child(0);
   panel->Get<UiRect>()->SetOffsetMin({112, 0});
