@@ -41,7 +41,7 @@ constexpr int kGlyphsAheadPerTurn = 2;
 
 void DialogInstance::Start() {
   // So that its first showing does not wait for the glyphs that no screen before it has shown.
-  WorkAhead([this] { return PlaceGlyphsAhead(); });
+  PlaceGlyphsAheadAgain();
   if (!UIManager::instance) return;
   UIManager::instance->showDialog.Add(this, &DialogInstance::ShowDialog);
   UIManager::instance->closeDialog.Add(this, &DialogInstance::CloseDialog);
@@ -77,6 +77,12 @@ void DialogInstance::Animate(bool show) {
   } else {
     motion->Child(0)->SetActive(show);
   }
+}
+
+void DialogInstance::PlaceGlyphsAheadAgain() {
+  nextTextAhead = 0;
+  if (std::exchange(placingAhead, true)) return;
+  WorkAhead([this] { return placingAhead = PlaceGlyphsAhead(); });
 }
 
 bool DialogInstance::PlaceGlyphsAhead() {

@@ -16,6 +16,8 @@ class DialogInstance final : public Component {
   void ShowDialog(DialogIDs id);
   void CloseDialog(DialogIDs id);
   bool IsDialogShown() const { return dialogShown; }
+  /// Its texts changed while it is closed: their glyphs are made ahead again.
+  void PlaceGlyphsAheadAgain();
 
   DialogIDs dialogInstanceId{};
   /// The back key closes it, and then shows `openDialogsOnClose`.
@@ -38,6 +40,7 @@ class DialogInstance final : public Component {
   bool didStartEscape = false;  // the back key went down while it was shown
   std::optional<List<Ref<Text>>> textsAhead;
   int nextTextAhead = 0;
+  bool placingAhead = false;
 };
 
 /// Lets data fade a dim layer through the animator beside it.

@@ -1,5 +1,7 @@
 #include "shell/localization/choose_language_dialog.h"
 
+#include "shell/dialogs/dialog_instance.h"
+#include "shell/dialogs/ui_manager.h"
 #include "shell/localization/language_button.h"
 #include "shell/localization/language_manager.h"
 
@@ -10,8 +12,12 @@ REGISTER(ChooseLanguageDialog) {
   OPERATIONS(SetUpLanguages, SwitchLanguage, DownArrowClicked);
   type.Require("holderLang must be set", [](const ChooseLanguageDialog& dialog) { return bool(dialog.holderLang); });
   type.AfterLoad([](ChooseLanguageDialog& dialog) {
+    // The names need the faces of every script, so they wait for the settings, the one screen that opens the list.
     dialog.WorkAhead([&dialog] {
+      const auto screens = UIManager::instance;
+      if (!screens || !screens->IsOpen(DialogIDs::MainSettings)) return true;
       dialog.NameButtons();
+      if (const auto owner = dialog.node().GetInParents<DialogInstance>()) owner->PlaceGlyphsAheadAgain();
       return false;
     });
   });

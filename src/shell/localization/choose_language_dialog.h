@@ -11,7 +11,8 @@ class ChooseLanguageDialog final : public Component {
   static void Describe(Type<ChooseLanguageDialog>& type);
 
   void SetUpLanguages();
-  /// Names the buttons while the list is closed, so that the glyphs of every script can be made ahead of its showing.
+  /// Names the buttons while the list is closed and the settings show, so that the glyphs of every script can be made
+  /// ahead of its showing.
   void NameButtons();
   void SwitchLanguage(std::string id);
   /// Scrolls to the end of the list.

@@ -7,6 +7,7 @@
 #include "platform/text/glyph_atlas.h"
 #include "platform/text/text.h"
 #include "platform/ui/button.h"
+#include "shell/dialogs/ui_manager.h"
 #include "shell/localization/language_manager.h"
 #include "shell/localization/localize_me.h"
 #include "support/scene_test.h"
@@ -135,6 +136,9 @@ TEST_F(LocalizationTest, TheDialogMarksTheChosenLanguageAndHidesSurplusButtons) 
 
 TEST_F(LocalizationTest, AClosedDialogMakesTheGlyphsOfItsLabelsAheadAsTheyWillRead) {
   StartManager();
+  Build(R"({"UIManager": {"gameplayBlocker": "Blocker"}, "children": [{"name": "Blocker", "active": false}]})");
+  Build(R"({"DialogInstance": {"dialogInstanceId": "MainSettings", "playAnimation": false},
+      "children": [{"children": [{"active": false}]}]})");
   Build(R"({"at": [0, 0, -10], "Camera": {}})");
   // A label of its own, a translated one that reads "Play" once shown, and a language list that names its buttons.
   const Ref<Node> content = Build(R"({"DialogInstance": {"dialogInstanceId": "PauseDialog", "playAnimation": false},
@@ -149,7 +153,10 @@ TEST_F(LocalizationTest, AClosedDialogMakesTheGlyphsOfItsLabelsAheadAsTheyWillRe
                                 ->Child(0);
   RunTicks(30);
   const GlyphAtlas& atlas = GlyphAtlas::Instance();
-  EXPECT_EQ(atlas.GlyphCount(), 11u) << "Q, P l a y and Р у с к и й";
+  EXPECT_EQ(atlas.GlyphCount(), 5u) << "Q and P l a y: the languages' names wait for the settings that list them";
+  ShowDialog(DialogIDs::MainSettings);
+  RunTicks(30);
+  EXPECT_EQ(atlas.GlyphCount(), 11u) << "and Р у с к и й";
 
   content->SetActive(true);
   TakeScreenshot();
