@@ -89,11 +89,14 @@ Finding Compare(std::string_view what, const std::string& seen, Args& args);
 
 #define DRIVE_JOIN_(a, b) a##b
 #define DRIVE_JOIN(a, b) DRIVE_JOIN_(a, b)
-#define DRIVE_REGISTER(Kind, Result, parameters, ...)                                             \
-  static Result DRIVE_JOIN(Kind, __LINE__) parameters;                                            \
-  [[maybe_unused]] static const bool DRIVE_JOIN(registered, __LINE__) =                           \
-      (::drive::All<::drive::Kind>().push_back({DRIVE_JOIN(Kind, __LINE__), __VA_ARGS__}), true); \
-  static Result DRIVE_JOIN(Kind, __LINE__) parameters
+// The counter, not the line, names each entry: files compiled together may hold entries on the same line.
+#define DRIVE_REGISTER(Kind, Result, parameters, ...) \
+  DRIVE_REGISTER_(__COUNTER__, Kind, Result, parameters, __VA_ARGS__)
+#define DRIVE_REGISTER_(id, Kind, Result, parameters, ...)                                  \
+  static Result DRIVE_JOIN(Kind, id) parameters;                                            \
+  [[maybe_unused]] static const bool DRIVE_JOIN(registered, id) =                           \
+      (::drive::All<::drive::Kind>().push_back({DRIVE_JOIN(Kind, id), __VA_ARGS__}), true); \
+  static Result DRIVE_JOIN(Kind, id) parameters
 
 #define DRIVE_SESSION [[maybe_unused]] ::drive::Session& session
 #define DRIVE_ARGS [[maybe_unused]] ::drive::Args& args

@@ -16,7 +16,7 @@ namespace pack {
 namespace {
 
 // Part of the cache key: change it whenever the same recipe would sound different.
-constexpr char kFormat[] = "sound 1\n";
+constexpr char kSoundFormat[] = "sound 1\n";
 constexpr int kRate = 44100, kLongestSeconds = 180;
 constexpr float kLoudestPeak = 0.95f;
 
@@ -160,7 +160,7 @@ class Studio {
 }  // namespace
 
 double PackSound(const std::string& path, const Json& recipe, const Cache& cache, Output& output) {
-  const fs::path folder = cache.Folder(kFormat + recipe.dump(), [&](const fs::path& draft) {
+  const fs::path folder = cache.Folder(kSoundFormat + recipe.dump(), [&](const fs::path& draft) {
     Studio studio(draft / "studio");
     const Samples sound = studio.Render(recipe);
     if (sound.empty()) Refuse("the recipe makes no sound");

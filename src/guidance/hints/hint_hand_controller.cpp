@@ -19,7 +19,7 @@ namespace guidance {
 namespace {
 
 using namespace room;
-using enum HintHandController::HandAnimationStates;
+using Hand = HintHandController::HandAnimationStates;
 
 // All in seconds.
 constexpr float kPause = 0.7f;  // before a tap, a repeat or a retry
@@ -97,14 +97,14 @@ Routine HintHandController::AnimationFor(ConditionEvent conditionEvent, const Li
   using enum ConditionEvent;
   switch (conditionEvent) {
     case Clicked:
-      return Tap({TapLoop, kPause, kTapLoop, kTapLoop}, names[0]);
+      return Tap({Hand::TapLoop, kPause, kTapLoop, kTapLoop}, names[0]);
     case Collected:
-      return Tap({TapLoop, kPause, kTapLoop}, names[0]);
+      return Tap({Hand::TapLoop, kPause, kTapLoop}, names[0]);
     case Selected:
     case Deselected:
-      return Tap({TapSingle, 0, kSingleTap}, names[0]);
+      return Tap({Hand::TapSingle, 0, kSingleTap}, names[0]);
     case OpenZoomZone:
-      return Tap({TapSingle, kPause, kZoneTap, kSingleTap}, names[0]);
+      return Tap({Hand::TapSingle, kPause, kZoneTap, kSingleTap}, names[0]);
     case DroppedOn:
       return Drag({.grabSeconds = 0.66f, .ease = Ease::EaseInOutCubic, .rubs = false}, names[0], names[1]);
     case StayInTime:
@@ -150,15 +150,15 @@ Routine HintHandController::Drag(DragStyle style, std::string source, std::strin
   node().SetPosition(from.position);
   if (!from.foundInteractable) co_return co_await Retry();
 
-  Pose(node(), DragIn);
+  Pose(node(), Hand::DragIn);
   co_await Seconds(style.grabSeconds);
   MoveTransform(node().Position(), to.position, kGlide, style.ease);
   co_await Seconds(kGlideAndRest);
   if (style.rubs) {
-    Pose(node(), Erase);
+    Pose(node(), Hand::Erase);
     co_await Seconds(kRub);
   }
-  Pose(node(), DragOut);
+  Pose(node(), Hand::DragOut);
   co_await Seconds(kLetGo);
   Finish(node());
 }
@@ -175,7 +175,7 @@ Routine HintHandController::Glide(Vec3 start, Vec3 end, float time, Ease ease) {
 Routine HintHandController::HandCollectedAnimation(Vec3 newPos) {
   node().SetPosition(newPos);
   co_await Seconds(kKeypadPause);
-  Pose(node(), TapLoop);
+  Pose(node(), Hand::TapLoop);
   co_await Seconds(kTapLoop);
   Finish(node());
 }
@@ -191,7 +191,7 @@ Routine HintHandController::Point(Ref<Node> posObject, bool loop, Ref<Node> hand
     if (!posObject) break;
     if (IsHintEnabled()) {
       hand->SetPosition(posObject->Position());
-      Pose(*hand, TapSingle);
+      Pose(*hand, Hand::TapSingle);
     }
     co_await Seconds(kSingleTap);
     Park(*hand);
@@ -225,7 +225,7 @@ void HintHandController::Pose(Node& hand, HandAnimationStates state) const {
 }
 
 void HintHandController::Park(Node& hand) const {
-  Pose(hand, Default);
+  Pose(hand, Hand::Default);
   hand.SetPosition(inactivePosition);
 }
 

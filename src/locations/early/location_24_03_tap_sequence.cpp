@@ -2,7 +2,7 @@
 
 namespace locations {
 
-constexpr float kWinBlockSeconds = 2.2f;
+constexpr float kTapWinBlockSeconds = 2.2f;
 constexpr float kResetBlockSeconds = 1.5f;
 
 REGISTER(KxTapSequenceSimple_Location_24_03::Sequence) { FIELDS(sequenceObj, onTap, onReset); }
@@ -51,7 +51,7 @@ void KxTapSequenceSimple_Location_24_03::WinCheck(int sequenceIndex) {
 
   const bool isLastTap = currentTap >= sequence.Count() - 1;
   if (isLastTap && canWin) {
-    BlockInputFor(kWinBlockSeconds);
+    BlockInputFor(kTapWinBlockSeconds);
     onFinish.InvokeEvents();
     ReportWin();
     return;

@@ -5,7 +5,7 @@ namespace locations {
 constexpr float kPlaceBlockSeconds = 1.1f;
 constexpr float kToppingBlockSeconds = 2;
 constexpr float kWrongConeSeconds = 1.2f;
-constexpr float kPressSeconds = 0.1f;
+constexpr float kConePressSeconds = 0.1f;
 
 REGISTER(Location_27_03_IceCreamClick) {
   FIELDS(iceCreamColor);
@@ -31,7 +31,7 @@ REGISTER(Location_27_03_RestartButton) {
   OPERATIONS(ButtonPress);
 }
 
-void Location_27_03_RestartButton::ButtonPress() { StartStep(Flash(pressedButton, kPressSeconds)); }
+void Location_27_03_RestartButton::ButtonPress() { StartStep(Flash(pressedButton, kConePressSeconds)); }
 
 REGISTER(Location_27_03_IceCream) {
   type.Base<Puzzle>();

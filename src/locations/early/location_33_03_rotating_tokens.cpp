@@ -3,7 +3,7 @@
 namespace locations {
 namespace {
 
-using Side = Location_33_03_RotationButton::Side;
+using ButtonSide = Location_33_03_RotationButton::Side;
 
 struct RingStep {
   int from, to;
@@ -13,21 +13,21 @@ struct RingStep {
 const Vec3 kUp(0, 1, 0), kRight(1, 0, 0);
 const List<RingStep> kLeftRing = {{1, 2, kUp}, {2, 5, kRight}, {5, 4, -kUp}, {4, 1, -kRight}};
 const List<RingStep> kRightRing = {{2, 3, kUp}, {3, 6, kRight}, {6, 5, -kUp}, {5, 2, -kRight}};
-constexpr int kPlaces = 6;
+constexpr int kTokenPlaces = 6;
 
 constexpr float kBulge = 1.5f;
 constexpr float kArcSeconds = 0.5f;
-constexpr float kRenumberSeconds = 1;
-constexpr float kWinCheckSeconds = 1.3f;
+constexpr float kTokenRenumberSeconds = 1;
+constexpr float kTokenWinCheckSeconds = 1.3f;
 constexpr float kResetSeconds = 0.3f;
 constexpr float kAnchorBulge = 0.2f;
-constexpr float kAnchorSeconds = 2;
+constexpr float kTokenAnchorSeconds = 2;
 
-bool IsPlace(int number) { return number >= 1 && number <= kPlaces; }
+bool IsPlace(int number) { return number >= 1 && number <= kTokenPlaces; }
 
 /// Null for a place off that ring.
-const RingStep* StepFrom(int position, Side side) {
-  return (side == Side::LEFT ? kLeftRing : kRightRing).Find([&](const RingStep& step) {
+const RingStep* StepFrom(int position, ButtonSide side) {
+  return (side == ButtonSide::LEFT ? kLeftRing : kRightRing).Find([&](const RingStep& step) {
     return step.from == position;
   });
 }
@@ -53,7 +53,7 @@ REGISTER(Location_33_03_Token) {
 
 void Location_33_03_Token::MoveToken(Vec3 target, Vec3 arcDirection, int position) {
   BlockInput();
-  StepAfter(kRenumberSeconds, [this, position] {
+  StepAfter(kTokenRenumberSeconds, [this, position] {
     currentPosition = position;
     UnblockInput();
   });
@@ -64,7 +64,7 @@ REGISTER(Location_33_03_RotatingTokens) {
   type.Base<Puzzle>();
   FIELDS(positions, tokenScritps, onClick, onResetClick);
   OPERATIONS(CanPlay, RotateLeft, RotateRight, Reset, CheckForWinDelay);
-  type.Require("it needs six places", [](const auto& self) { return self.positions.Count() == kPlaces; });
+  type.Require("it needs six places", [](const auto& self) { return self.positions.Count() == kTokenPlaces; });
 }
 
 void Location_33_03_RotatingTokens::CanPlay() {
@@ -82,13 +82,13 @@ void Location_33_03_RotatingTokens::Pressed(Vec3 position, const Hit& hit) {
   }
   if (const auto button = PieceAt<Location_33_03_RotationButton>(hit)) {
     onClick.InvokeEvents();
-    CheckForWinDelay(kWinCheckSeconds);
+    CheckForWinDelay(kTokenWinCheckSeconds);
     TurnRing(button->side);
     OnRotateTokens->Raise(button->side);
   }
 }
 
-void Location_33_03_RotatingTokens::TurnRing(Side side) {
+void Location_33_03_RotatingTokens::TurnRing(ButtonSide side) {
   for (const auto& token : tokenScritps) {
     if (const RingStep* step = StepFrom(token->currentPosition, side))
       token->MoveToken(positions[step->to - 1]->Position(), step->bulge, step->to);
@@ -121,13 +121,13 @@ REGISTER(Location_33_03_TokenVA) {
 void Location_33_03_TokenVA::Move(Vec3 target, Vec3 arcDirection, int targetPosition) {
   currentPosition = targetPosition;
   StopAllRoutines();
-  StartRoutine(Arc(node(), target, arcDirection * kAnchorBulge, kAnchorSeconds));
+  StartRoutine(Arc(node(), target, arcDirection * kAnchorBulge, kTokenAnchorSeconds));
 }
 
 REGISTER(Location_33_03_RotatingTokensVA) {
   FIELDS(token01, token02, token03, tokenSpot01, tokenSpot02, tokenSpot03, tokenPositions, tokens);
   OPERATIONS(EnableTokens, Rotate);
-  type.Require("it needs six places", [](const auto& self) { return self.tokenPositions.Count() == kPlaces; });
+  type.Require("it needs six places", [](const auto& self) { return self.tokenPositions.Count() == kTokenPlaces; });
 }
 
 void Location_33_03_RotatingTokensVA::Subscribe() {
@@ -142,7 +142,7 @@ void Location_33_03_RotatingTokensVA::EnableTokens() {
   ShowEither(true, token03, tokenSpot03);
 }
 
-void Location_33_03_RotatingTokensVA::Rotate(Side side) {
+void Location_33_03_RotatingTokensVA::Rotate(ButtonSide side) {
   for (const auto& token : tokens) {
     if (const RingStep* step = StepFrom(token->currentPosition, side))
       token->Move(tokenPositions[step->to - 1]->Position(), step->bulge, step->to);

@@ -3,7 +3,7 @@
 namespace locations {
 namespace {
 
-using Side = Location_34_03_Weight::Side;
+using WeightSide = Location_34_03_Weight::Side;
 
 constexpr int kDegreesPerUnit = 4;
 constexpr int kAnchorLevelDegrees = -17;
@@ -12,7 +12,7 @@ constexpr float kTiltSeconds = 0.3f;
 constexpr float kDropSeconds = 0.3f;
 constexpr float kEntrySeconds = 1;
 
-Side SolvedSide(int value) { return value == 2 || value == 3 ? Side::RIGHT : Side::LEFT; }
+WeightSide SolvedSide(int value) { return value == 2 || value == 3 ? WeightSide::RIGHT : WeightSide::LEFT; }
 
 Routine Tilt(Ref<Node> beam, int degrees, List<HangingPan> pans) {
   const Rotation from = beam->WorldRotation(), to = Rotation::Z(static_cast<float>(degrees));
@@ -38,7 +38,7 @@ void Location_34_03_Weight::Pick() {
   renderer->sortingOrder = kDraggedOrder;
 }
 
-void Location_34_03_Weight::Place(int valuePlaced, Side sidePlaced, Vec3 startPosition, float duration) {
+void Location_34_03_Weight::Place(int valuePlaced, WeightSide sidePlaced, Vec3 startPosition, float duration) {
   if (valuePlaced != value || sidePlaced != side) return;
   Log("Placing weight{} {}to position", value, EnumName(side));
   Show(true);
@@ -138,14 +138,14 @@ void Location_34_03_Scales::MiniGameSkipped(const std::string& /*miniGameId*/) {
 }
 
 void Location_34_03_Scales::PlaceWeights() {
-  OnPlaceWeight->Raise(1, Side::RIGHT, weight_01_startPos->Position(), kEntrySeconds);
-  OnPlaceWeight->Raise(4, Side::LEFT, weight_04_startPos->Position(), kEntrySeconds);
+  OnPlaceWeight->Raise(1, WeightSide::RIGHT, weight_01_startPos->Position(), kEntrySeconds);
+  OnPlaceWeight->Raise(4, WeightSide::LEFT, weight_04_startPos->Position(), kEntrySeconds);
   canPlay = true;
 }
 
-void Location_34_03_Scales::AdjustWeight(int amount, Side side, bool decrease) {
+void Location_34_03_Scales::AdjustWeight(int amount, WeightSide side, bool decrease) {
   Log("Adjust weight on scales");
-  (side == Side::LEFT ? leftSideWeight : rightSideWeight) += decrease ? -amount : amount;
+  (side == WeightSide::LEFT ? leftSideWeight : rightSideWeight) += decrease ? -amount : amount;
 }
 
 void Location_34_03_Scales::CalculateWeight() {
@@ -182,7 +182,7 @@ void Location_34_03_ScalesVA::Subscribe() {
   Hear(Location_34_03_Scales::OnRotateScalesToDegree, &Location_34_03_ScalesVA::RotateLever);
 }
 
-void Location_34_03_ScalesVA::WeightPlace(int weight, Side side, bool picked) {
+void Location_34_03_ScalesVA::WeightPlace(int weight, WeightSide side, bool picked) {
   for (const auto& replica : weightsVA) {
     if (replica->weight == weight && replica->side == side) replica->renderer->SetEnabled(!picked);
   }

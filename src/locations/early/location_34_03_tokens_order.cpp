@@ -3,7 +3,7 @@
 namespace locations {
 namespace {
 
-constexpr int kPlaces = 6;
+constexpr int kOrderPlaces = 6;
 constexpr int kAxisX = 0, kAxisY = 1;
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kCarryHeight = 1.43f;
@@ -61,10 +61,10 @@ REGISTER(Location_34_03_TokensOrder) {
   FIELDS(moverPositions, tokens, tokenPositions, tokenMover, onClick);
   OPERATIONS(CanPlay, CantPlay, CorrectSort);
   type.Require("each number from 1 to 6 needs a stop, a place and a token", [](const auto& self) {
-    for (int number = 1; number <= kPlaces; ++number) {
+    for (int number = 1; number <= kOrderPlaces; ++number) {
       if (!self.GetTokenByPosition(number) || !self.GetTokenPositionByIndex(number)) return false;
     }
-    return self.moverPositions.Count() == kPlaces;
+    return self.moverPositions.Count() == kOrderPlaces;
   });
 }
 
@@ -87,7 +87,7 @@ void Location_34_03_TokensOrder::Pressed(Vec3 position, const Hit& hit) {
 
 void Location_34_03_TokensOrder::MoveCrane(int stride) {
   const int stop = moverCurrentPosition + stride;
-  if (stop < 1 || stop > kPlaces) return;
+  if (stop < 1 || stop > kOrderPlaces) return;
   StartStep(MoveAlong(tokenMover, kAxisX, moverPositions[stop - 1]->Position().x));
   BlockInputFor(kMoveSeconds);
   moverCurrentPosition = stop;

@@ -5,8 +5,8 @@
 namespace locations {
 namespace {
 
-constexpr int kPlaces = 5;
-constexpr float kAnchorSeconds = 0.7f;
+constexpr int kSymbolPlaces = 5;
+constexpr float kSymbolAnchorSeconds = 0.7f;
 
 /// Eases out, since each frame starts from where the last one ended.
 Routine Slide(Ref<Node> plate, float localX, float seconds) {
@@ -28,7 +28,7 @@ REGISTER(Location_36_02_Symbols_Plate) {
          dependantPlates);
   OPERATIONS(MoveLeft, MoveRight, CheckPosition);
   type.Require("a plate has five places, numbered from 0", [](const auto& self) {
-    return self.positionValues.Count() == kPlaces &&
+    return self.positionValues.Count() == kSymbolPlaces &&
            AllIndexInto({self.currentPosition, self.targetPosition}, self.positionValues);
   });
   type.Require("a plate must start on its currentPosition", [](const auto& self) {
@@ -126,7 +126,8 @@ REGISTER(Location_36_02_Animation_Listener) {
 REGISTER(Location_36_02_Plate_VA_Listener) {
   FIELDS(id, positionValues);
   OPERATIONS(MovePlateVA);
-  type.Require("a plate has five places", [](const auto& self) { return self.positionValues.Count() == kPlaces; });
+  type.Require("a plate has five places",
+               [](const auto& self) { return self.positionValues.Count() == kSymbolPlaces; });
 }
 
 void Location_36_02_Plate_VA_Listener::Subscribe() {
@@ -136,7 +137,7 @@ void Location_36_02_Plate_VA_Listener::Subscribe() {
 void Location_36_02_Plate_VA_Listener::MovePlateVA(int plateId, int position) {
   if (plateId != id) return;
   StopAllRoutines();  // two slides would pull against each other for good
-  StartRoutine(Slide(node(), positionValues[position], kAnchorSeconds));
+  StartRoutine(Slide(node(), positionValues[position], kSymbolAnchorSeconds));
 }
 
 }  // namespace locations

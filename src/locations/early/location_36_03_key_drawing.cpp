@@ -10,7 +10,7 @@ constexpr int kRows = 3;
 constexpr int kLineOrder = 86;
 constexpr float kLineWidth = 0.2f;
 constexpr float kShowLineSeconds = 0.2f;
-constexpr float kPressSeconds = 0.1f;
+constexpr float kKeyPressSeconds = 0.1f;
 
 REGISTER(Location_36_03_Key_Point) {
   FIELDS(column, row, pinkGlow, greenGlow, clickCollider);
@@ -35,7 +35,7 @@ void Location_36_03_ResetMinigame::EnableResetButton(bool canReset) {
 
 void Location_36_03_ResetMinigame::PressButton() {
   buttonGlow->SetActive(false);
-  StartStep(Flash(buttonPressed, kPressSeconds));
+  StartStep(Flash(buttonPressed, kKeyPressSeconds));
 }
 
 REGISTER(Location_36_03_Key) {

@@ -3,19 +3,20 @@
 namespace locations {
 namespace {
 
-using Kind = Location_37_03_Tokens_Minigame::Kind;
+using TokenKind = Location_37_03_Tokens_Minigame::Kind;
 
 constexpr int kNeighbors = 6;
-constexpr float kMoveSeconds = 0.5f;
+constexpr float kRingMoveSeconds = 0.5f;
 constexpr int kFlashes = 5;
 constexpr float kFlashSeconds = 0.25f;
 constexpr float kSkipSeconds = 1.5f;
 
 /// Of several words in one name, the last of these wins.
-constexpr Kind kKindsByWord[] = {Kind::pepper, Kind::cheese, Kind::blue, Kind::leg, Kind::fish, Kind::none};
+constexpr TokenKind kKindsByWord[] = {TokenKind::pepper, TokenKind::cheese, TokenKind::blue,
+                                      TokenKind::leg,    TokenKind::fish,   TokenKind::none};
 
-bool IsNamedAs(const Node& picture, Kind kind) {
-  return Contains(picture.name, kind == Kind::none ? "empty" : EnumName(kind));
+bool IsNamedAs(const Node& picture, TokenKind kind) {
+  return Contains(picture.name, kind == TokenKind::none ? "empty" : EnumName(kind));
 }
 
 void Centre(Node& picture, Ref<Node> slot) {
@@ -63,7 +64,7 @@ void Location_37_03_Tokens_Minigame::ResetNeighbors() {
 
 void Location_37_03_Tokens_Minigame::CalculateTokenType() {
   for (Token& token : tokens) {
-    for (const Kind kind : kKindsByWord) {
+    for (const TokenKind kind : kKindsByWord) {
       if (IsNamedAs(*token.child, kind)) token.childType = kind;
     }
   }
@@ -100,12 +101,12 @@ Routine Location_37_03_Tokens_Minigame::Glow(int index) {
     rotatingButtons[index].childrenGlow->SetActive(on);
   };
   show(true);
-  co_await Seconds(kMoveSeconds);
+  co_await Seconds(kRingMoveSeconds);
   show(false);
 }
 
 Routine Location_37_03_Tokens_Minigame::LerpToNewParents(int index) {
-  co_await Over(kMoveSeconds, [&](float t) {
+  co_await Over(kRingMoveSeconds, [&](float t) {
     for (const int neighbor : rotatingButtons[index].childrenToken) {
       Node& picture = *tokens[neighbor].child;
       picture.SetLocalPosition(Lerp(picture.LocalPosition(), Vec3(0), t));

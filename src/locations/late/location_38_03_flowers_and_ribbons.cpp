@@ -4,7 +4,7 @@ namespace locations {
 namespace {
 
 constexpr int kRingSlots = 4;
-constexpr float kMoveSeconds = 1;
+constexpr float kRibbonMoveSeconds = 1;
 constexpr float kSwitchSeconds = 0.3f;
 constexpr float kPressedSeconds = 0.3f;
 constexpr float kStepDegrees = -90;
@@ -53,7 +53,7 @@ void Location_38_03_RotateFlowers_and_Ribbons::Pressed(Vec3 position, const Hit&
 
 void Location_38_03_RotateFlowers_and_Ribbons::MiniGameSkipped(const std::string& /*miniGameId*/) {
   for (int i = 0; i < items.Count(); ++i) SendTo(items[i], i, items[i].finalAngle);
-  StepAfter(kMoveSeconds, [this] {
+  StepAfter(kRibbonMoveSeconds, [this] {
     if (!IsMiniGameActive()) return;
     canPlay = false;
     FinishCurrentMiniGame();
@@ -74,7 +74,7 @@ void Location_38_03_RotateFlowers_and_Ribbons::RotateCircle() {
     const Vec3 bend = firstStep[entry.currentIndex]->Position();
     entry.currentIndex = (entry.currentIndex + 1) % kRingSlots;
     const Rotation turned = entry.item->LocalRotation() * Rotation::Z(kStepDegrees);
-    StartStep(Move(entry.item, startSlots[entry.currentIndex]->Position(), turned, kMoveSeconds, bend));
+    StartStep(Move(entry.item, startSlots[entry.currentIndex]->Position(), turned, kRibbonMoveSeconds, bend));
   }
   WinCheck();
 }
@@ -90,7 +90,7 @@ void Location_38_03_RotateFlowers_and_Ribbons::SwitchItems(int ringSlot) {
 
 void Location_38_03_RotateFlowers_and_Ribbons::SendTo(Items& entry, int slot, float angle) {
   entry.currentIndex = slot;
-  StartStep(Move(entry.item, startSlots[slot]->Position(), Rotation::Z(angle), kMoveSeconds));
+  StartStep(Move(entry.item, startSlots[slot]->Position(), Rotation::Z(angle), kRibbonMoveSeconds));
 }
 
 Routine Location_38_03_RotateFlowers_and_Ribbons::Move(Ref<Node> item, Vec3 to, Rotation rotation, float seconds,

@@ -6,8 +6,8 @@ namespace {
 constexpr int kTopStep = 2;
 constexpr float kStepHeight = 1.5f;
 constexpr float kAnchorStepHeight = 1;  // at the anchor's own scale
-constexpr float kMoveSeconds = 0.4f;
-constexpr float kSkipSeconds = 1;
+constexpr float kChandelierMoveSeconds = 0.4f;
+constexpr float kChandelierSkipSeconds = 1;
 
 /// Each frame it closes a growing share of what is left, and so slows down.
 Routine EaseTo(Ref<Node> lamp, Vec3 destination, float seconds) {
@@ -56,7 +56,7 @@ Routine Location_39_02_Chandeliers_Minigame::MoveChandelier(int index) {
   Chandelier& moved = chandeliers[index];
   animating = true;
   co_await EaseTo(moved.gameObject, moved.gameObject->Position() + Vec3(0, moved.Advance() * kStepHeight, 0),
-                  kMoveSeconds);
+                  kChandelierMoveSeconds);
   if (chandeliers.All([](const Chandelier& each) { return each.currentPosition == each.desiredPosition; })) {
     canPlay = false;
     ReportWin();
@@ -68,7 +68,7 @@ void Location_39_02_Chandeliers_Minigame::MiniGameSkipped(const std::string& /*m
   StopRoutines("Move");
   animating = true;
   for (int i = 0; i < chandeliers.Count(); ++i)
-    StartStep(EaseTo(chandeliers[i].gameObject, finalpositins[i]->Position(), kSkipSeconds));
+    StartStep(EaseTo(chandeliers[i].gameObject, finalpositins[i]->Position(), kChandelierSkipSeconds));
   if (const auto anchor = Location_39_02_Chandellers_Va::instance) anchor->SkipMinigameVa();
   if (IsMiniGameActive()) FinishCurrentMiniGame();
 }
@@ -76,12 +76,12 @@ void Location_39_02_Chandeliers_Minigame::MiniGameSkipped(const std::string& /*m
 void Location_39_02_Chandellers_Va::MoveChandelier(int index) {
   Chandelier& moved = chandeliers[index];
   const float rise = moved.Advance() * kAnchorStepHeight * node().WorldScale().y;
-  StartRoutine(EaseTo(moved.gameObject, moved.gameObject->Position() + Vec3(0, rise, 0), kMoveSeconds));
+  StartRoutine(EaseTo(moved.gameObject, moved.gameObject->Position() + Vec3(0, rise, 0), kChandelierMoveSeconds));
 }
 
 void Location_39_02_Chandellers_Va::SkipMinigameVa() {
   for (int i = 0; i < chandeliers.Count(); ++i)
-    StartRoutine(EaseTo(chandeliers[i].gameObject, finalPositions[i]->Position(), kSkipSeconds));
+    StartRoutine(EaseTo(chandeliers[i].gameObject, finalPositions[i]->Position(), kChandelierSkipSeconds));
 }
 
 }  // namespace locations

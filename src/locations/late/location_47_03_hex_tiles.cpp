@@ -8,8 +8,8 @@ namespace {
 using HexTiles = Location_47_03_TokensMG;
 using enum HexTiles::TokenPathColor;
 
-constexpr int kSides = 6;
-constexpr float kTurnDegrees = 60;
+constexpr int kHexSides = 6;
+constexpr float kHexTurnDegrees = 60;
 constexpr float kSameColumn = 0.1f;
 
 bool Passes(const HexTiles::TokenData& tile) {
@@ -48,9 +48,9 @@ void HexTiles::Start() {
       if (Distance(tile.token->LocalPosition(), other.token->LocalPosition()) <= neighborDistance)
         tile.neighbor.push_back(&other);
     }
-    const int turns = Random::Range(0, kSides);
+    const int turns = Random::Range(0, kHexSides);
     for (int i = 0; i < turns; ++i) tile.RotateSides();
-    tile.token->SetAngle(static_cast<float>(turns) * kTurnDegrees);
+    tile.token->SetAngle(static_cast<float>(turns) * kHexTurnDegrees);
   }
   OnRotationComplete();
 }
@@ -70,7 +70,7 @@ Routine HexTiles::RotateToken(int index) {
   BeginMove();
   onRotate.InvokeEvents();
   tokensData[index].RotateSides();
-  co_await TweenTurn(tokensData[index].token, kTurnDegrees, rotationTime).SetEase(Ease::Linear);
+  co_await TweenTurn(tokensData[index].token, kHexTurnDegrees, rotationTime).SetEase(Ease::Linear);
   OnRotationComplete();
 }
 

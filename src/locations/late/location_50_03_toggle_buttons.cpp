@@ -5,8 +5,8 @@
 namespace locations {
 namespace {
 
-constexpr float kTurnSeconds = 0.7f;
-constexpr float kWinCheckSeconds = 0.71f;
+constexpr float kToggleTurnSeconds = 0.7f;
+constexpr float kToggleWinCheckSeconds = 0.71f;
 constexpr float kTurnOnDegrees = -90;
 
 }  // namespace
@@ -50,7 +50,7 @@ void KxMg_Location_50_03::PressButton(int index) {
       if (buttons[other].button->name == neighbor->name) SetState(other, !buttons[other].turnedOn);
     }
   }
-  StepAfter(kWinCheckSeconds, [this] { WinCheck(); });
+  StepAfter(kToggleWinCheckSeconds, [this] { WinCheck(); });
 }
 
 void KxMg_Location_50_03::ResetMg() {
@@ -70,7 +70,7 @@ Routine KxMg_Location_50_03::TurnButton(int index, bool on) {
   const Rotation from = button.LocalRotation();
   const Rotation to = from * Rotation::Z(on ? kTurnOnDegrees : -kTurnOnDegrees);
   BlockInput();
-  co_await Over(kTurnSeconds, [&](float t) {
+  co_await Over(kToggleTurnSeconds, [&](float t) {
     button.SetLocalRotation(Lerp(from, to, t));
     glows[index]->Get<SpriteRenderer>()->SetAlpha(on ? t : 1 - t);
   });

@@ -3,7 +3,7 @@
 namespace locks {
 namespace {
 
-bool OpensInput(const KxEventSystem& list) {
+bool ListOpensInput(const KxEventSystem& list) {
   return list.events.Any([](const KxEvent& event) { return event.inputState == KxEvent::InputState::Active; });
 }
 
@@ -19,7 +19,7 @@ REGISTER(KX_SequenceWithPassword) {
     return !self.fillAllNumbers || self.buttons.button.All(isTimed);
   });
   type.Require("with a confirm button, onWrong or onRestart must set the input state Active", [](const auto& self) {
-    return self.fillAllNumbers || OpensInput(self.onWrong) || OpensInput(self.onRestart);
+    return self.fillAllNumbers || ListOpensInput(self.onWrong) || ListOpensInput(self.onRestart);
   });
 }
 

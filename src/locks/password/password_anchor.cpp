@@ -6,7 +6,7 @@
 namespace locks {
 namespace {
 
-Static<std::map<std::string, std::array<Ref<PasswordAnchor>, kMostMirrors>>> instances;
+Static<std::map<std::string, std::array<Ref<PasswordAnchor>, kMostMirrors>>> anchors;
 
 }  // namespace
 
@@ -22,13 +22,13 @@ REGISTER(PasswordAnchor) {
 List<Ref<PasswordAnchor>> PasswordAnchor::DrivenBy(const std::string& row) {
   List<Ref<PasswordAnchor>> live;
   if (!FindRow(PasswordRows(), row)->drivesAnchors) return live;
-  for (const Ref<PasswordAnchor>& anchor : (*instances)[row]) {
+  for (const Ref<PasswordAnchor>& anchor : (*anchors)[row]) {
     if (anchor) live.push_back(anchor);
   }
   return live;
 }
 
-void PasswordAnchor::Awake() { (*instances)[row][mirror] = this; }
+void PasswordAnchor::Awake() { (*anchors)[row][mirror] = this; }
 
 void PasswordAnchor::OnEnable() {
   if (!FindRow(PasswordRows(), row)->hasPlainAnchor) MiniGameInputController::OnEnable();

@@ -23,7 +23,7 @@ constexpr PasswordRules kMirrored{.clearHint = OnClearAll, .releasesGlow = true,
 
 constexpr bool kDriven = true, kUndriven = false, kPlain = true;
 
-constexpr PasswordRow kRows[] = {
+constexpr PasswordRow kPasswordRows[] = {
     {"KxNumbersPassword", kDigits},
     {kSequenceRow, kSequence},
 
@@ -72,8 +72,8 @@ constexpr PasswordRow kRows[] = {
     {"Password_Location_50_02", kRoom, {"Password_Va_Location_50_02"}, kUndriven},
 };
 
-[[maybe_unused]] const bool kNamed = [] {
-  for (const PasswordRow& row : kRows) {
+[[maybe_unused]] const bool kPasswordNamed = [] {
+  for (const PasswordRow& row : kPasswordRows) {
     if (row.lock != kSequenceRow) RegisterRowName<PasswordLock>(row.lock, row.lock);
     for (int i = 0; i < kMostMirrors; ++i) {
       RegisterRowName<PasswordAnchor>(row.anchors[i], row.lock, [i](PasswordAnchor& anchor) { anchor.mirror = i; });
@@ -84,6 +84,6 @@ constexpr PasswordRow kRows[] = {
 
 }  // namespace
 
-std::span<const PasswordRow> PasswordRows() { return kRows; }
+std::span<const PasswordRow> PasswordRows() { return kPasswordRows; }
 
 }  // namespace locks

@@ -14,7 +14,7 @@ using enum OneReward::ItemType;
 constexpr int kLayouts = 8;
 constexpr int kThreeRewardsLayout = 6, kFreeSpinLayout = 7;
 
-void Write(const List<Ref<Text>>& labels, const std::string& text) {
+void WriteAll(const List<Ref<Text>>& labels, const std::string& text) {
   for (const Ref<Text>& label : labels) label->text = text;
 }
 
@@ -59,13 +59,13 @@ void FieldSetReward::ShowAmount(const OneReward& reward) const {
   const int64_t amount = int64_t{reward.amount} * (doubled ? 2 : 1);
   switch (reward.itemType) {
     case Coins:
-      return Write(rewardAmountsCoins, std::to_string(amount));
+      return WriteAll(rewardAmountsCoins, std::to_string(amount));
     case Hints:
-      return Write(rewardAmountsHints, fmt::format("x{}", amount));
+      return WriteAll(rewardAmountsHints, fmt::format("x{}", amount));
     case Skips:
-      return Write(rewardAmountsSkips, fmt::format("x{}", amount));
+      return WriteAll(rewardAmountsSkips, fmt::format("x{}", amount));
     case FreeSpin:
-      return Write(rewardAmountsFreeSpin, fmt::format("x{}", reward.amount));
+      return WriteAll(rewardAmountsFreeSpin, fmt::format("x{}", reward.amount));
   }
 }
 

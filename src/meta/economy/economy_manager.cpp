@@ -22,7 +22,7 @@ using services::AdsManager;
 using services::EventLoggingController;
 using services::GameServicesController;
 using shell::DialogIDs;
-using ItemType = PurchasableItem::ItemType;
+using Item = PurchasableItem::ItemType;
 using PurchaseType = PurchasableItem::PurchaseType;
 using OneReward = RewardableItem::OneReward;
 
@@ -30,14 +30,13 @@ constexpr const char* kLiveHintsKey = "number_Of_Hints_During_Live_Event";
 constexpr const char* kLiveSkipsKey = "number_Of_Skips_During_Live_Event";
 constexpr const char* kLiveMiniGameSkipsKey = "number_Of_Minigame_Skips_During_Live_Event";
 
-constexpr std::pair<ItemType, AdLocation> kVideoLocations[] = {
-    {ItemType::Coins, AdLocation::ShopItemCoins},
-    {ItemType::Hints, AdLocation::ShopItemHints},
-    {ItemType::Skips, AdLocation::ShopItemSkips},
-    {ItemType::RemoveAdsForXTime, AdLocation::RemoveAdsForXHours},
-    {ItemType::RVNonWatchers, AdLocation::NonWatchers},
-    {ItemType::BckupOffer, AdLocation::BckupRVOffer},
-    {ItemType::TimeSUp, AdLocation::TimeSUp}};
+constexpr std::pair<Item, AdLocation> kVideoLocations[] = {{Item::Coins, AdLocation::ShopItemCoins},
+                                                           {Item::Hints, AdLocation::ShopItemHints},
+                                                           {Item::Skips, AdLocation::ShopItemSkips},
+                                                           {Item::RemoveAdsForXTime, AdLocation::RemoveAdsForXHours},
+                                                           {Item::RVNonWatchers, AdLocation::NonWatchers},
+                                                           {Item::BckupOffer, AdLocation::BckupRVOffer},
+                                                           {Item::TimeSUp, AdLocation::TimeSUp}};
 
 /// The rewards whose coins are reported, the wheel's aside.
 struct ReportedReward {
@@ -76,10 +75,10 @@ void AddRewards(UserInventory& wallet, const Shared<SpecialOfferItem>& offer) {
   for (const OneReward& reward : offer->rewards) AddReward(wallet, reward);
 }
 
-void AddVideoOffer(UserInventory& wallet, ItemType type) {
+void AddVideoOffer(UserInventory& wallet, Item type) {
   const auto offers = SpecialOfferController::instance;
   if (!offers) return;
-  const auto offer = type == ItemType::RVNonWatchers ? offers->s_offer_rv_non_watchers : offers->bckup_rv_offer;
+  const auto offer = type == Item::RVNonWatchers ? offers->s_offer_rv_non_watchers : offers->bckup_rv_offer;
   if (offer) AddRewards(wallet, offer);
 }
 
@@ -145,21 +144,21 @@ void EconomyManager::Awake() {
   instance = this;
 }
 
-int EconomyManager::GetBalance(ItemType type) const {
+int EconomyManager::GetBalance(Item type) const {
   switch (type) {
-    case ItemType::Coins:
+    case Item::Coins:
       return inventory->coinsBalance;
-    case ItemType::Hints:
+    case Item::Hints:
       return inventory->hintsBalance;
-    case ItemType::Skips:
+    case Item::Skips:
       return inventory->skipsBalance;
     default:
       return 0;
   }
 }
 
-bool EconomyManager::HasBalance(ItemType type, int amount) const {
-  if (type != ItemType::Coins && type != ItemType::Hints && type != ItemType::Skips) OutOfRange("type", type);
+bool EconomyManager::HasBalance(Item type, int amount) const {
+  if (type != Item::Coins && type != Item::Hints && type != Item::Skips) OutOfRange("type", type);
   return GetBalance(type) >= amount;
 }
 
@@ -210,17 +209,17 @@ bool EconomyManager::BuyForCoins(const Shared<PurchasableItem>& item) {
   ItemPurchased(item);
   refreshInventory->Raise();
   CheckInventoryForZeroLogs();
-  EventLoggingController::SpendVirtualCurrency(item->itemType == ItemType::Skips, item->itemType == ItemType::Hints);
+  EventLoggingController::SpendVirtualCurrency(item->itemType == Item::Skips, item->itemType == Item::Hints);
   return true;
 }
 
 void EconomyManager::ItemPurchased(Shared<PurchasableItem> item) {
-  if (item->itemType == ItemType::Coins && item->removeAds) RemoveAds();
+  if (item->itemType == Item::Coins && item->removeAds) RemoveAds();
 
-  if (item->itemType == ItemType::Coins && item->purchaseType == PurchaseType::Consumable) {
+  if (item->itemType == Item::Coins && item->purchaseType == PurchaseType::Consumable) {
     HandOver(item);
     shell::ShowDialog(DialogIDs::SuccessfulPurchaseDialog);
-  } else if (item->itemType == ItemType::SpecialOffer) {
+  } else if (item->itemType == Item::SpecialOffer) {
     if (item->removeAds) inventory->adsAreRemoved = true;  // stored with the offer's rewards
     PresentOffer(item);
   } else {
@@ -233,24 +232,24 @@ void EconomyManager::ItemPurchased(Shared<PurchasableItem> item) {
 
 void EconomyManager::Grant(const PurchasableItem& item) {
   switch (item.itemType) {
-    case ItemType::Coins:
-    case ItemType::Hints:
-    case ItemType::Skips:
+    case Item::Coins:
+    case Item::Hints:
+    case Item::Skips:
       return AddAmount(item);
-    case ItemType::RemoveAdsForXTime:
+    case Item::RemoveAdsForXTime:
       HideBanner();
       return shell::CloseDialog(DialogIDs::OfferRemoveBanner);
-    case ItemType::RVNonWatchers:
-    case ItemType::BckupOffer:
+    case Item::RVNonWatchers:
+    case Item::BckupOffer:
       return AddVideoOffer(*inventory, item.itemType);
-    case ItemType::DurableInApp:
+    case Item::DurableInApp:
       RemoveAds();
       HandOver(nullptr);
       HideBanner();
       return ShowToastMesssage("Ads successfully removed");
-    case ItemType::TimeSUp:
+    case Item::TimeSUp:
       return shell::TimerController::timerContinueLevel->Raise();
-    case ItemType::BattlePass:
+    case Item::BattlePass:
       RemoveAds();
       inventory->AddCoins(item.amount);
       Prefs::SetString("battlePassBought", "aaa");
@@ -262,9 +261,9 @@ void EconomyManager::Grant(const PurchasableItem& item) {
 }
 
 void EconomyManager::AddAmount(const PurchasableItem& item) {
-  if (item.itemType == ItemType::Hints) inventory->AddHints(item.amount);
-  if (item.itemType == ItemType::Skips) inventory->AddSkips(item.amount);
-  if (item.itemType != ItemType::Coins) return;
+  if (item.itemType == Item::Hints) inventory->AddHints(item.amount);
+  if (item.itemType == Item::Skips) inventory->AddSkips(item.amount);
+  if (item.itemType != Item::Coins) return;
   inventory->AddCoins(item.amount);
   LogEarnVirtualCurrencyPurchase(item);
 }
@@ -275,7 +274,7 @@ void EconomyManager::RemoveAds() {
 }
 
 void EconomyManager::AddToInventoryFromDialog(Shared<PurchasableItem> item) {
-  if (item->itemType == ItemType::SpecialOffer) AddRewards(*inventory, SpecialOfferItem::From(item));
+  if (item->itemType == Item::SpecialOffer) AddRewards(*inventory, SpecialOfferItem::From(item));
   AddAmount(*item);
   TellStoreCredited(*item);
   refreshInventory->Raise();

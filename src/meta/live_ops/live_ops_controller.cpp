@@ -23,13 +23,13 @@ using room::LevelOrder;
 using services::EventLoggingController;
 using shell::DialogIDs;
 using WorkdayState = Constants::LiveOpsWorkdayEventState;
-using ItemType = LiveOpsReward::ItemType;
+using LiveItem = LiveOpsReward::ItemType;
 
 constexpr float kLoaderSeconds = 10, kNextEventDelay = 5;
 constexpr const char *kCountdownCall = "TimerCounter", *kLoaderCall = "DisableLoader";
 constexpr int kTiers = LiveOpsField::kRewardedPlaces;
 
-std::string RewardKey(bool workday, int tier, ItemType type) {
+std::string RewardKey(bool workday, int tier, LiveItem type) {
   constexpr std::array kPlaces{"1st", "2nd", "3rd", "Nth"};
   return fmt::format("{}reward{}PlaceLiveOps{}", workday ? "workday" : "", kPlaces.at(tier), EnumName(type));
 }
@@ -37,7 +37,7 @@ std::string RewardKey(bool workday, int tier, ItemType type) {
 void DeleteRewards() {
   for (const bool workday : {false, true}) {
     for (int tier = 0; tier < kTiers; ++tier) {
-      for (const ItemType type : EnumValues<ItemType>()) Prefs::Delete(RewardKey(workday, tier, type));
+      for (const LiveItem type : EnumValues<LiveItem>()) Prefs::Delete(RewardKey(workday, tier, type));
     }
   }
 }
@@ -221,7 +221,7 @@ Shared<RewardableItem> LiveOpsController::GetRewardFromEvent(int place) {
   const bool workday = state == WorkdayState::InProgress || state == WorkdayState::ShouldPickUpReward;
   const int tier = place >= 1 && place < kTiers ? place - 1 : kTiers - 1;
   item->rewards.clear();
-  for (const ItemType type : EnumValues<ItemType>()) {
+  for (const LiveItem type : EnumValues<LiveItem>()) {
     const std::string key = RewardKey(workday, tier, type);
     if (!Prefs::Has(key)) continue;
     item->rewards.push_back({static_cast<RewardableItem::OneReward::ItemType>(type), Prefs::GetInt(key)});

@@ -4,19 +4,19 @@ namespace meta {
 
 constexpr int kMostBots = 200;  // they are written one by one while the player waits
 
-constexpr int kMostOfAny = 1'000'000;
+constexpr int kMostOfAnyEntry = 1'000'000;
 constexpr int kYearInMinutes = 365 * 24 * 60;
 
 REGISTER(LiveOpsTimeScore) {
   FIELDS(maxtime, score);
   type.Require("a time and its score must be from 0 to 1000000", [](const LiveOpsTimeScore& step) {
-    return step.maxtime >= 0 && step.maxtime <= kMostOfAny && step.score >= 0 && step.score <= kMostOfAny;
+    return step.maxtime >= 0 && step.maxtime <= kMostOfAnyEntry && step.score >= 0 && step.score <= kMostOfAnyEntry;
   });
 }
 REGISTER(LiveOpsReward) {
   FIELDS(itemType, amount);
   type.Require("a reward must be from 1 to 1000000",
-               [](const LiveOpsReward& reward) { return reward.amount >= 1 && reward.amount <= kMostOfAny; });
+               [](const LiveOpsReward& reward) { return reward.amount >= 1 && reward.amount <= kMostOfAnyEntry; });
 }
 
 REGISTER(LiveOpsABTesting) {
@@ -45,7 +45,7 @@ REGISTER(LiveOpsField) {
                      std::array{event.numberToStartEvent, event.maxNumberToStartEvent, event.maxParticipantsPerTable,
                                 event.initialNumberOfBotsPerTable, event.scoreForSkippedLevel,
                                 event.scoreForRepeatLevel, event.scoreMinimum},
-                     [](int count) { return count >= 0 && count <= kMostOfAny; });
+                     [](int count) { return count >= 0 && count <= kMostOfAnyEntry; });
                  return counts && event.userApplicationTimeLimitInMinutes >= 0 &&
                         event.userApplicationTimeLimitInMinutes <= kYearInMinutes;
                });

@@ -29,7 +29,7 @@ void RequestUnlessReady(Location location) {
   if (AdsManager::instance && !IsVideoReady(location)) AdsManager::instance->RequestVideo(location);
 }
 
-std::optional<DateTime> StoredDate(const char* key) { return DateTime::FromSerialText(Prefs::GetString(key)); }
+std::optional<DateTime> StoredOfferDate(const char* key) { return DateTime::FromSerialText(Prefs::GetString(key)); }
 
 void RefreshMenu() {
   if (const auto menu = shell::MainMenuScreen::instance) menu->RefreshSpecialOffer();
@@ -62,7 +62,7 @@ void SpecialOfferController::SetUpSpecialOffer() {
 }
 
 void SpecialOfferController::Restore(Pack& pack) {
-  const auto activatedAt = StoredDate(pack.activatedAtKey);
+  const auto activatedAt = StoredOfferDate(pack.activatedAtKey);
   if (!activatedAt || Prefs::Has(pack.endedKey)) return;
   pack.end = *activatedAt + TimeSpan::FromSeconds(RecordsOf(pack)[0]->duration);
   SetRunning(pack, DateTime::Now() < pack.end);
@@ -113,7 +113,7 @@ void SpecialOfferController::ActivateBckupOffer() {
 
 bool SpecialOfferController::MayBegin(const Pack& pack) const {
   const auto record = RecordsOf(pack)[0];
-  const auto forbiddenUntil = StoredDate(pack.coolOffKey);
+  const auto forbiddenUntil = StoredOfferDate(pack.coolOffKey);
   if (record->active || (forbiddenUntil && DateTime::Now() < *forbiddenUntil)) return false;
   if (Prefs::GetInt(pack.activationsKey) >= record->maxActivationCount) return false;
   return !LevelOrder::instance || LevelNumber() >= record->activateOnLevel;

@@ -17,7 +17,7 @@ using Design = SpecialOfferRewardedVideoDialog::SpecOfferRVDialogDesign;
 using Origin = SpecialOfferController::SpecialOfferOrigin;
 using enum SpecialOfferRewardedVideoDialog::SpecialOfferRewardedVideoType;
 
-constexpr float kPauseAfterPrize = 0.5f;
+constexpr float kVideoPauseAfterPrize = 0.5f;
 
 Design DesignFor(const OfferAmounts& amounts) {
   using enum Design;
@@ -107,7 +107,7 @@ void SpecialOfferRewardedVideoDialog::FinishedRewardAnimation() {
 Routine SpecialOfferRewardedVideoDialog::PayAndLeave() {
   stage = Stage::Paid;
   EconomyManager::instance->ItemPurchased(tempItem);
-  co_await Seconds(kPauseAfterPrize);
+  co_await Seconds(kVideoPauseAfterPrize);
   Leave();
 }
 

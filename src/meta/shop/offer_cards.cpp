@@ -7,7 +7,7 @@
 namespace meta {
 namespace {
 
-constexpr int kLayouts = 3;
+constexpr int kOfferLayouts = 3;
 constexpr int kOldPriceProduct = 3;
 
 }  // namespace
@@ -25,7 +25,7 @@ void OfferCard::SetCard() {
 }
 
 int OfferCard::RewardLayout() const {
-  for (int layout = 1; layout <= kLayouts; ++layout) {
+  for (int layout = 1; layout <= kOfferLayouts; ++layout) {
     if (EqualsIgnoringCase(purchasableItem->remoteConfigId, fmt::format("special_offer_pack_{}", layout)))
       return layout;
   }

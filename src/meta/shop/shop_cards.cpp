@@ -18,7 +18,7 @@ using shell::SoundItem;
 
 constexpr int kBestValueRibbon = 0, kSecondOfferRibbon = 2;
 
-void Play(SoundItem sound) { shell::SoundManager::instance->PlaySound(sound); }
+void PlaySound(SoundItem sound) { shell::SoundManager::instance->PlaySound(sound); }
 
 }  // namespace
 
@@ -130,7 +130,7 @@ void CoinsShopCard::Buy() {
     SpecialOfferController::instance->specialOfferOrigin = SpecialOfferController::SpecialOfferOrigin::Shop;
   }
   EconomyManager::instance->PurchaseItem(purchasableItem);
-  Play(SoundItem::ButtonRegular);
+  PlaySound(SoundItem::ButtonRegular);
 }
 
 REGISTER(SupplyShopCard) {
@@ -152,11 +152,11 @@ void SupplyShopCard::Fill() {
 
 void SupplyShopCard::Buy() {
   const bool fine = EconomyManager::instance->PurchaseItem(purchasableItem) || IsForVideo();
-  Play(fine ? SoundItem::ButtonRegular : SoundItem::ButtonNegative);
+  PlaySound(fine ? SoundItem::ButtonRegular : SoundItem::ButtonNegative);
   if (fine || purchasableItem->purchaseType != PurchasableItem::PurchaseType::ForCoins) return;
   if (isBook) {
     ShopMenuBook::instance->ActivateTab(0);
-    Play(SoundItem::Coin_Click);
+    PlaySound(SoundItem::Coin_Click);
   } else {
     shell::CloseDialog(page);
     shell::ShowDialog(shell::DialogIDs::CoinsShopDialog);

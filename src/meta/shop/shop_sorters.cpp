@@ -9,7 +9,7 @@
 namespace meta {
 namespace {
 
-using ItemType = PurchasableItem::ItemType;
+using Item = PurchasableItem::ItemType;
 
 Static<List<std::string>> coinsOrder{List<std::string>{"money_pack_video", "special_offer_tavrick", "money_pack_5",
                                                        "money_pack_4", "money_pack_3", "money_pack_2", "money_pack_1",
@@ -18,10 +18,10 @@ Static<List<std::string>> hintsOrder{List<std::string>{"starter_pack", "special_
                                                        "hint_pack_4", "hint_pack_3", "hint_pack_2", "hint_pack_1",
                                                        "hint_pack_0"}};
 
-Ref<ShopCard> CardOf(const Node& child, ItemType kind) {
-  if (kind == ItemType::Coins) return child.Get<CoinsShopCard>();
-  if (kind == ItemType::Hints) return child.Get<HintsShopCard>();
-  if (kind == ItemType::Skips) return child.Get<SkipsShopCard>();
+Ref<ShopCard> CardOf(const Node& child, Item kind) {
+  if (kind == Item::Coins) return child.Get<CoinsShopCard>();
+  if (kind == Item::Hints) return child.Get<HintsShopCard>();
+  if (kind == Item::Skips) return child.Get<SkipsShopCard>();
   Fault(fmt::format("childType is out of range: {}", EnumName(kind)));
 }
 
@@ -91,7 +91,7 @@ void SortChildShopItems::SetDividers() {
 REGISTER(BuiltInShopSort) { OPERATIONS(SetChildIndex, SetOrderJson); }
 
 void BuiltInShopSort::SetChildIndex() {
-  const bool hiddenToo = kind == ItemType::Coins;
+  const bool hiddenToo = kind == Item::Coins;
   for (const std::string& id : std::views::reverse(*trueItemsOrder)) {
     const auto children = node().Children();
     const auto* match = children.Find([&](const Ref<Node>& child) {
@@ -112,14 +112,14 @@ void BuiltInShopSort::SetOrderJson(const std::string& json) {
 
 REGISTER(CoinsShopItemsSort) { type.Base<BuiltInShopSort>(); }
 
-CoinsShopItemsSort::CoinsShopItemsSort() : BuiltInShopSort(ItemType::Coins, coinsOrder) {}
+CoinsShopItemsSort::CoinsShopItemsSort() : BuiltInShopSort(Item::Coins, coinsOrder) {}
 
 REGISTER(HintsShopItemsSort) {
   type.Base<BuiltInShopSort>();
   OPERATIONS(SetChildIndexAfter1Frame);
 }
 
-HintsShopItemsSort::HintsShopItemsSort() : BuiltInShopSort(ItemType::Hints, hintsOrder) {}
+HintsShopItemsSort::HintsShopItemsSort() : BuiltInShopSort(Item::Hints, hintsOrder) {}
 
 Routine HintsShopItemsSort::SetChildIndexAfter1Frame() {
   co_await NextFrame();

@@ -15,7 +15,7 @@ namespace {
 
 using services::EventLoggingController;
 using services::UserEarningsController;
-using ItemType = PurchasableItem::ItemType;
+using Item = PurchasableItem::ItemType;
 
 /// Transactions that are in the wallet, and that the store has not yet confirmed as closed.
 constexpr const char* kCreditedKey = "CreditedTransactions";
@@ -31,9 +31,9 @@ EventLoggingController::Purchaser DescribePurchaser() {
     player.sessionsCount = earnings->GetSessionsCount();
     player.totalTime = static_cast<int>(earnings->GetTimeSpentInApplication().TotalSeconds());
   }
-  player.coins = EconomyManager::instance->GetBalance(ItemType::Coins);
-  player.hints = EconomyManager::instance->GetBalance(ItemType::Hints);
-  player.skips = EconomyManager::instance->GetBalance(ItemType::Skips);
+  player.coins = EconomyManager::instance->GetBalance(Item::Coins);
+  player.hints = EconomyManager::instance->GetBalance(Item::Hints);
+  player.skips = EconomyManager::instance->GetBalance(Item::Skips);
   return player;
 }
 
@@ -186,7 +186,7 @@ void MyIAPManager::RestorePurchases() {
     for (const auto& transaction : answer.transactions) {
       // The pass comes with coins, which a player who still has it must not get again.
       const auto item = FindItem(transaction.productId);
-      if (item && item->itemType == ItemType::BattlePass && *room::Constants::battlePassBought) continue;
+      if (item && item->itemType == Item::BattlePass && *room::Constants::battlePassBought) continue;
       Receive(transaction);
     }
   });

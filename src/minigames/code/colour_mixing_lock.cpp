@@ -10,8 +10,8 @@ namespace {
 constexpr int kConfirmId = 1;
 constexpr int kFirstColour = static_cast<int>(ColorMiniGameController2_3::ColorId::Red);
 constexpr int kMostMixed = 2;
-constexpr int kPositions = 7;
-constexpr float kStepDegrees = 60.f / kPositions;
+constexpr int kColourPositions = 7;
+constexpr float kStepDegrees = 60.f / kColourPositions;
 constexpr float kTurnSeconds = 0.3f;
 
 }  // namespace
@@ -32,12 +32,12 @@ REGISTER(ColorMiniGameController2_3) {
   FIELDS(solutionColors, currentCombinationColors, colorButtons, selectedColor, numberOfSelected, colorHolders,
          pivotObject);
   type.Require("it needs seven colours and their holders", [](const auto& self) {
-    return self.solutionColors.Count() == kPositions && self.colorHolders.Count() == kPositions;
+    return self.solutionColors.Count() == kColourPositions && self.colorHolders.Count() == kColourPositions;
   });
 }
 
 void ColorMiniGameController2_3::Released(Vec3 /*position*/, bool isClick, const Hit& hit) {
-  if (!isClick || !hit || animationOn || currentPosition == kPositions) return;
+  if (!isClick || !hit || animationOn || currentPosition == kColourPositions) return;
   const auto button = hit.node->Get<ColorGameButton2_3>();
   if (!button) return;
   if (button->buttonId == kConfirmId) {
@@ -68,7 +68,7 @@ Routine ColorMiniGameController2_3::MoveToNext(Ref<ColorGameButton2_3> confirm) 
   animationOn = true;
   if (selectedColor == static_cast<int>(solutionColors[currentPosition])) {
     ShowOnly(colorHolders[currentPosition]->Children(), selectedColor - kFirstColour);
-    if (++currentPosition == kPositions) Finish();
+    if (++currentPosition == kColourPositions) Finish();
   } else {
     currentPosition = 0;
     for (const Ref<Node>& holder : colorHolders) HideAll(holder->Children());

@@ -11,8 +11,8 @@ namespace {
 constexpr int kStopCount = 10;
 constexpr std::array<float, kStopCount> kStops = {0,        -32.5f,   -72.4f,   -111.26f, -146.93f,
                                                   -182.37f, -216.39f, -252.79f, -290.77f, -327.2f};
-constexpr float kTurnSeconds = 0.3f;
-constexpr float kFinishSeconds = 0.5f;
+constexpr float kDialTurnSeconds = 0.3f;
+constexpr float kDialFinishSeconds = 0.5f;
 constexpr int kRestingLook = 1;  // the child that hides under a finger
 
 bool IsStop(int value) { return value >= 0 && value < kStopCount; }
@@ -68,7 +68,7 @@ void RoundButton2_5::RotateToClosest() {
 
 Routine RoundButton2_5::Settle(float from, float to, int stop) {
   SetTouchable(node(), false);
-  co_await Over(kTurnSeconds, [&](float t) { pinToRotate->SetLocalAngle(Lerp(from, to, t)); });
+  co_await Over(kDialTurnSeconds, [&](float t) { pinToRotate->SetLocalAngle(Lerp(from, to, t)); });
   currentValue = stop;
   SetTouchable(node(), true);
   CheckHint();
@@ -100,7 +100,7 @@ void BoxMiniGameController2_5::Released(Vec3 /*position*/, bool isClick, const H
 }
 
 void BoxMiniGameController2_5::CheckGameFinished() {
-  if (blocks.All(&RoundButton2_5::IsCorrect)) StepAfter(kFinishSeconds, [this] { FinishAndClose(); });
+  if (blocks.All(&RoundButton2_5::IsCorrect)) StepAfter(kDialFinishSeconds, [this] { FinishAndClose(); });
 }
 
 }  // namespace minigames

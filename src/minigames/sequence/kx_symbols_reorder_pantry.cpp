@@ -8,7 +8,7 @@ namespace minigames {
 namespace {
 
 constexpr float kGlowSeconds = 0.4f;
-constexpr float kRestartSeconds = 1.25f;
+constexpr float kPantryRestartSeconds = 1.25f;
 
 }  // namespace
 
@@ -104,8 +104,8 @@ void KxSymbolsReorderPantry::RestartMg() {
     SetTouchable(entry.button, true);
   }
   onRestart.InvokeEvents();
-  BlockInputFor(kRestartSeconds);
-  StepAfter(kRestartSeconds, [this] {
+  BlockInputFor(kPantryRestartSeconds);
+  StepAfter(kPantryRestartSeconds, [this] {
     for (const SymbolOrder& entry : symbolInOrder) {
       if (entry.order < 0) entry.symbol->SetActive(false);  // not one placed in the frame that input came back
     }

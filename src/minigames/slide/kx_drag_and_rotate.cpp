@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kRingSlots = 4;
 constexpr float kTurnDegrees = -90;
-constexpr float kTurnSeconds = 1;
+constexpr float kDragTurnSeconds = 1;
 constexpr float kHandOverSeconds = 1.2f;
 constexpr float kRestSeconds = 0.3f;
 constexpr float kSettleSeconds = 0.2f;
@@ -92,7 +92,7 @@ void Kx_Drag_And_Rotate::RotateElements() {
 }
 
 Routine Kx_Drag_And_Rotate::RotateCorutine() {
-  co_await TurnLocal(rotateSection, rotateSection->LocalRotation() * Rotation::Z(kTurnDegrees), kTurnSeconds);
+  co_await TurnLocal(rotateSection, rotateSection->LocalRotation() * Rotation::Z(kTurnDegrees), kDragTurnSeconds);
   co_await Seconds(kRestSeconds);
   UnblockInput();
 }

@@ -12,7 +12,7 @@ using Index = KxMatrixSlide::Index;
 using Dirrection = KxMatrixSlide::Dirrection;
 using enum KxMatrixSlide::Dirrection;
 
-constexpr float kTurnDegrees = 90;
+constexpr float kMatrixTurnDegrees = 90;
 
 Index Walk(Index from, Dirrection way, int steps) {
   return {from.row + steps * ((way == Down) - (way == Up)), from.col + steps * ((way == Right) - (way == Left))};
@@ -92,8 +92,8 @@ void KxMatrixSlide::Released(Vec3 /*position*/, bool /*isClick*/, const Hit& hit
   if (!CanRotate(*piece)) return ClearSelected();
   BeginMove();
   piece->dirrection = Turned(piece->dirrection);
-  StartStep(
-      MoveAndCheck(TurnLocal(piece->piece, piece->piece->LocalRotation() * Rotation::Z(kTurnDegrees), rotationTime)));
+  StartStep(MoveAndCheck(
+      TurnLocal(piece->piece, piece->piece->LocalRotation() * Rotation::Z(kMatrixTurnDegrees), rotationTime)));
 }
 
 void KxMatrixSlide::MiniGameSkipped(const std::string& /*miniGameId*/) {

@@ -10,8 +10,8 @@ constexpr int kArms = 4;
 constexpr int kArmSlots = 3;
 constexpr int kArmBottoms[kArms] = {0, 6, 3, 9};  // by circle state
 constexpr float kQuarterDegrees = 90;
-constexpr float kTurnSeconds = 1;
-constexpr float kGlowSeconds = 0.3f;
+constexpr float kRotateTurnSeconds = 1;
+constexpr float kRotateGlowSeconds = 0.3f;
 constexpr float kSlideSeconds = 1;
 
 Routine MoveTokenCo(Ref<Node> tile, Ref<Node> slot) {
@@ -88,7 +88,7 @@ void Kx_Rotate_And_Move::MoveToNeighbor(Tiles& entry) {
 
 void Kx_Rotate_And_Move::PressTurnButton(Ref<Node> glow, int quarters) {
   glow->SetActive(true);
-  StepAfter(kGlowSeconds, [glow] { glow->SetActive(false); });
+  StepAfter(kRotateGlowSeconds, [glow] { glow->SetActive(false); });
   circleState = (circleState - 1 + quarters + kArms) % kArms + 1;
   StartStep(RotateCorutine(quarters * kQuarterDegrees));
   CheckAngle();
@@ -97,7 +97,7 @@ void Kx_Rotate_And_Move::PressTurnButton(Ref<Node> glow, int quarters) {
 Routine Kx_Rotate_And_Move::RotateCorutine(float angle) {
   onRotate.InvokeEvents();
   BlockInput();
-  co_await TurnLocal(rotatingCircle, rotatingCircle->LocalRotation() * Rotation::Z(angle), kTurnSeconds);
+  co_await TurnLocal(rotatingCircle, rotatingCircle->LocalRotation() * Rotation::Z(angle), kRotateTurnSeconds);
   UnblockInput();
 }
 

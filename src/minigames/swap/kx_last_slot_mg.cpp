@@ -5,7 +5,7 @@
 namespace minigames {
 namespace {
 
-constexpr float kMoveSeconds = 1;
+constexpr float kLastSlotMoveSeconds = 1;
 constexpr float kResetSeconds = 0.3f;
 constexpr float kLeastPush = 0.2f;  // a shorter move is not announced
 
@@ -83,7 +83,7 @@ Routine KxLastSlotMG::MoveTokenCo(int tokenIndex, int slotIndex) {
   BlockInput();
   if (Distance(token->Position(), slot->Position()) > kLeastPush) onPushToken.InvokeEvents();
   const List<Approach> slide = {{token, slot}};
-  co_await CloseIn(slide, kMoveSeconds);
+  co_await CloseIn(slide, kLastSlotMoveSeconds);
   UnblockInput();
 
   tokens[tokenIndex].currentParent = slot;
@@ -119,7 +119,7 @@ Routine KxLastSlotMG::SkipMove() {
   List<Approach> approaches;
   for (const CorrectTokenParent& entry : tokens) approaches.push_back({entry.token, entry.correctTokenParent});
   BlockInput();
-  co_await CloseIn(approaches, kMoveSeconds);
+  co_await CloseIn(approaches, kLastSlotMoveSeconds);
   UnblockInput();
 }
 

@@ -9,7 +9,7 @@ namespace {
 constexpr int kRestingOrder = 74, kLiftedOrder = 80;
 constexpr int kDroppedThreadOrder = 126, kDisplacedThreadOrder = 130;
 constexpr float kGlideUnitsPerSecond = 7, kAnchorUnitsPerSecond = 3.3f;
-constexpr float kSkipSeconds = 2, kAnchorSkipSeconds = 1.7f;
+constexpr float kRowSkipSeconds = 2, kAnchorSkipSeconds = 1.7f;
 
 float WayAcross(const Node& a, const Node& b) { return std::abs(a.Position().x - b.Position().x); }
 
@@ -121,7 +121,7 @@ Routine RowSwap::SkipMove() {
   List<Approach> approaches;
   for (const SwapElements& entry : elements) approaches.push_back({entry.ball, entry.correctSlot});
   if (manner.skipBlocksInput) BlockInput();
-  co_await CloseIn(approaches, kSkipSeconds);
+  co_await CloseIn(approaches, kRowSkipSeconds);
   if (manner.skipBlocksInput) UnblockInput();
 }
 

@@ -10,7 +10,7 @@ constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 constexpr float kElasticPeriod = 0.3f;
 
 // Each family is given by its "in" form; the other two are mirrored from it.
-using Shape = float (*)(float);
+using EaseShape = float (*)(float);
 
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
@@ -38,8 +38,8 @@ float Spring(float t) {
 }
 
 /// Families are listed in threes: in, out, in-out.
-float InFamily(std::span<const Shape> families, int index, float t) {
-  const Shape in = families[index / 3];
+float InFamily(std::span<const EaseShape> families, int index, float t) {
+  const EaseShape in = families[index / 3];
   if (index % 3 == 0) return in(t);
   if (index % 3 == 1) return 1 - in(1 - t);
   return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
@@ -48,9 +48,9 @@ float InFamily(std::span<const Shape> families, int index, float t) {
 }  // namespace
 
 float Eased(Ease ease, float progress) {
-  static constexpr Shape kSmooth[] = {Quad, Cubic, Quart, Quint, Sine, Expo, Circ};
-  static constexpr Shape kLively[] = {Bounce, Back, Elastic};
-  static constexpr Shape kWideBack[] = {WideBack};
+  static constexpr EaseShape kSmooth[] = {Quad, Cubic, Quart, Quint, Sine, Expo, Circ};
+  static constexpr EaseShape kLively[] = {Bounce, Back, Elastic};
+  static constexpr EaseShape kWideBack[] = {WideBack};
   if (progress <= 0) return 0;
   if (!(progress < 1)) return 1;
   if (ease == Ease::Linear) return progress;

@@ -10,7 +10,7 @@
 namespace platform {
 namespace {
 
-constexpr float kFadeSeconds = 0.25f;
+constexpr float kToastFadeSeconds = 0.25f;
 constexpr float kShownSeconds = 3;
 
 Ref<Node> toast;
@@ -26,9 +26,9 @@ void ShowToast(std::string_view text) {
 
   const Ref<CanvasGroup> group = toast->Get<CanvasGroup>();
   TweenSequence(group)
-      .Append(TweenField(group, group->alpha, 1.f, kFadeSeconds))
+      .Append(TweenField(group, group->alpha, 1.f, kToastFadeSeconds))
       .AppendPause(kShownSeconds)
-      .Append(TweenField(group, group->alpha, 0.f, kFadeSeconds))
+      .Append(TweenField(group, group->alpha, 0.f, kToastFadeSeconds))
       .OnComplete([] { Destroy(toast); });
 }
 

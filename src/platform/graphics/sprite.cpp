@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-constexpr float kPixelsPerUnit = 100;
+constexpr float kSpritePixelsPerUnit = 100;
 
 using Atlas = std::map<std::string, Sprite::Shape, std::less<>>;
 
@@ -76,7 +76,7 @@ Sprite Sprite::Load(std::string_view path) {
 
 Sprite Sprite::Of(TexturePtr texture) {
   if (!texture) return {};
-  const Vec2 size = Vec2(texture->Size()) / kPixelsPerUnit;
+  const Vec2 size = Vec2(texture->Size()) / kSpritePixelsPerUnit;
   return Sprite({.texture = std::move(texture), .size = size});
 }
 

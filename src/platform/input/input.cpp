@@ -106,16 +106,16 @@ void AgeTouches() {
   for (Touch& touch : state->touches) touch = {touch.finger, touch.position, Vec2(0), TouchPhase::Stationary};
 }
 
-const Touch* Pointer() { return Input::Touches().empty() ? nullptr : &state->touches.front(); }
+const Touch* FirstTouch() { return Input::Touches().empty() ? nullptr : &state->touches.front(); }
 
 }  // namespace
 
 std::span<const Touch> Input::Touches() { return state->withholders ? std::span<const Touch>() : RawTouches(); }
 Vec2 Input::PointerPosition() { return state->pointer; }
-Vec2 Input::PointerAxis() { return Pointer() ? Pointer()->delta * kAxisPerPixel : Vec2(0); }
-bool Input::PointerDown() { return Pointer() && Pointer()->phase == TouchPhase::Began; }
-bool Input::PointerHeld() { return Pointer() && !Pointer()->IsOver(); }
-bool Input::PointerUp() { return Pointer() && Pointer()->IsOver(); }
+Vec2 Input::PointerAxis() { return FirstTouch() ? FirstTouch()->delta * kAxisPerPixel : Vec2(0); }
+bool Input::PointerDown() { return FirstTouch() && FirstTouch()->phase == TouchPhase::Began; }
+bool Input::PointerHeld() { return FirstTouch() && !FirstTouch()->IsOver(); }
+bool Input::PointerUp() { return FirstTouch() && FirstTouch()->IsOver(); }
 bool Input::KeyDown(Key key) { return !state->withholders && state->keysDown.Contains(key); }
 bool Input::KeyUp(Key key) { return !state->withholders && RawKeyUp(key); }
 

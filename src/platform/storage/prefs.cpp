@@ -17,20 +17,20 @@ struct Store {
   std::unique_ptr<PrefsDatabase> database;
 };
 
-Static<Store> store;
+Static<Store> prefStore;
 Static<bool> lostEarlierPlay;
 
 template <class T>
 const T* Find(std::string_view key) {
-  const auto found = store->values.find(key);
-  return found == store->values.end() ? nullptr : std::get_if<T>(&found->second);
+  const auto found = prefStore->values.find(key);
+  return found == prefStore->values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
 template <class T>
 void Set(std::string_view key, T value) {
   if (const T* old = Find<T>(key); old && *old == value) return;
-  store->values.insert_or_assign(std::string(key), std::move(value));
-  store->changed.emplace(key);
+  prefStore->values.insert_or_assign(std::string(key), std::move(value));
+  prefStore->changed.emplace(key);
 }
 
 }  // namespace
@@ -71,40 +71,40 @@ bool Prefs::SetStringArray(std::string_view key, const List<std::string>& values
   return text.has_value();
 }
 
-bool Prefs::IsSaved() { return store->changed.empty(); }
+bool Prefs::IsSaved() { return prefStore->changed.empty(); }
 
-bool Prefs::Has(std::string_view key) { return store->values.contains(key); }
+bool Prefs::Has(std::string_view key) { return prefStore->values.contains(key); }
 
 void Prefs::Delete(std::string_view key) {
-  if (store->values.erase(std::string(key)) > 0) store->changed.emplace(key);
+  if (prefStore->values.erase(std::string(key)) > 0) prefStore->changed.emplace(key);
 }
 
 void Prefs::DeleteAll() {
-  for (const auto& [key, value] : store->values) store->changed.insert(key);
-  store->values.clear();
+  for (const auto& [key, value] : prefStore->values) prefStore->changed.insert(key);
+  prefStore->values.clear();
 }
 
 std::string Prefs::ToText(std::string_view key) {
-  const auto found = store->values.find(key);
-  if (found == store->values.end()) return "";
+  const auto found = prefStore->values.find(key);
+  if (found == prefStore->values.end()) return "";
   return std::visit([](const auto& value) { return fmt::format("{}", value); }, found->second);
 }
 
 void Prefs::Open() {
   Close();
   auto database = std::make_unique<PrefsDatabase>(DataDirectory::PathOf(kFileName));
-  store->values = database->Load();
+  prefStore->values = database->Load();
   lostEarlierPlay = database->LostEarlierPlay();
-  store->database = std::move(database);
+  prefStore->database = std::move(database);
 }
 
 bool Prefs::LostEarlierPlay() { return *lostEarlierPlay; }
 
 void Prefs::Commit() {
-  if (store->changed.empty()) return;
+  if (prefStore->changed.empty()) return;
   try {
-    if (store->database) store->database->Store(store->values, store->changed);
-    store->changed.clear();
+    if (prefStore->database) prefStore->database->Store(prefStore->values, prefStore->changed);
+    prefStore->changed.clear();
     DataDirectory::ReportSaved();
   } catch (const std::exception& error) {
     DataDirectory::ReportSavingFailed(fmt::format("Progress cannot be saved ({}); trying again.", error.what()));
@@ -113,7 +113,7 @@ void Prefs::Commit() {
 
 void Prefs::Close() {
   Commit();
-  *store = {};
+  *prefStore = {};
 }
 
 }  // namespace platform

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-constexpr float kPixelsPerUnit = 100;
+constexpr float kImagePixelsPerUnit = 100;
 constexpr int kSectorSteps = 8;  // to a full turn, so that each corner of the picture is a step
 
 // The part of `whole` that a straight fill has reached.
@@ -39,7 +39,7 @@ REGISTER(Image) {
 
 Vec2 Image::NativeSize() const {
   if (texture) return texture->Size();
-  return sprite ? sprite.Size() * kPixelsPerUnit : Vec2(0);
+  return sprite ? sprite.Size() * kImagePixelsPerUnit : Vec2(0);
 }
 
 void Image::SetNativeSize() { node().GetOrAdd<UiRect>()->SetSize(NativeSize()); }
@@ -70,7 +70,7 @@ void Image::Draw(Painter& painter) const {
 
   const Rect area = Filled(Area(), fill, amount);
   if (showsSprite && sprite.Border() != Vec4(0)) {
-    const float scale = kPixelsPerUnit * borderScale;
+    const float scale = kImagePixelsPerUnit * borderScale;
     painter.Stretch(sprite, area, color, scale * BorderFit(sprite.Border() * scale, area.Size()));
   } else {
     painter.Quad(source, area, Filled(uv, fill, amount), color);

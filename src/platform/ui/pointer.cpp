@@ -79,9 +79,9 @@ std::optional<PointerEvent> EventOn(Canvas& canvas, Vec2 screenPoint) {
 }
 
 /// The one touch that works the interface, from its beginning to its end.
-class Gesture {
+class UiGesture {
  public:
-  Gesture(const Touch& touch, Node& hit)
+  UiGesture(const Touch& touch, Node& hit)
       : finger(touch.finger),
         start(touch.position),
         canvas(hit.GetInParents<Canvas>()),
@@ -126,19 +126,19 @@ class Gesture {
   bool dragging = false;
 };
 
-Static<std::optional<Gesture>> gesture;
+Static<std::optional<UiGesture>> gesture;
 
-void FollowGesture(std::optional<Gesture>& current) {
+void FollowGesture(std::optional<UiGesture>& current) {
   const auto touches = Input::RawTouches();
   const auto touch = std::ranges::find(touches, current->finger, &Touch::finger);
   const bool lost = touch == touches.end() || touch->phase == TouchPhase::Canceled;
   if (!lost && !touch->IsOver()) return current->Move(touch->position);
-  Gesture ended = *current;
+  UiGesture ended = *current;
   current.reset();
   ended.End(lost ? std::nullopt : std::optional(touch->position));
 }
 
-void BeginGesture(std::optional<Gesture>& current) {
+void BeginGesture(std::optional<UiGesture>& current) {
   for (const Touch& touch : Input::RawTouches()) {
     if (current || touch.phase != TouchPhase::Began) continue;
     if (const Ref<Node> hit = HitTest(touch.position)) current.emplace(touch, *hit);

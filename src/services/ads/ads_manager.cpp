@@ -16,7 +16,7 @@ namespace services {
 namespace {
 
 using enum AdPlacementSettings::Location;
-using Analytics = EventLoggingController;
+using EventLog = EventLoggingController;
 using Placement = AdPlacementSettings;
 using meta::EconomyManager;
 using room::Constants;
@@ -47,16 +47,16 @@ VideoEvents EventsOf(Placement::Location location) {
 }
 
 void LogWithAttribution(const char* name) {
-  Analytics::LogujFirebase(name);
-  Analytics::LogAppsFlyer(name);
+  EventLog::LogujFirebase(name);
+  EventLog::LogAppsFlyer(name);
 }
 
 /// The advert's own event, and then those that count it among others.
 void LogImpression(const char* name, bool isInterstitial) {
-  Analytics::LogujFirebase(name);
-  if (isInterstitial) Analytics::LogujFirebase("full_scr_ads_nt_int_all_imp");
-  Analytics::LogujFirebase("full_scr_ads_nt_int_rw_all_imp");
-  Analytics::LogujFirebase("all_scr_ads_nt_int_rw_bnr_all_imp");
+  EventLog::LogujFirebase(name);
+  if (isInterstitial) EventLog::LogujFirebase("full_scr_ads_nt_int_all_imp");
+  EventLog::LogujFirebase("full_scr_ads_nt_int_rw_all_imp");
+  EventLog::LogujFirebase("all_scr_ads_nt_int_rw_bnr_all_imp");
 }
 
 bool AreAdsRemoved(Placement::Location location) {
@@ -149,12 +149,12 @@ void AdsManager::ShowInterstitial(Location location) {
   const auto placement = FirstAllowedUnlessRemoved(location, &Placement::IsInterstitial);
   if (!placement || !placement->TryAndShowInterstitial()) return;
   LogImpression("Interstitial_all_imp", true);
-  if (location == LevelComplete) Analytics::LogujFirebase("int_level_end_imp");
-  if (location == Location::Start) Analytics::LogujFirebase("int_on_start_imp");
+  if (location == LevelComplete) EventLog::LogujFirebase("int_level_end_imp");
+  if (location == Location::Start) EventLog::LogujFirebase("int_on_start_imp");
 }
 
 void AdsManager::InterstitialClosed(const Placement& placement) {
-  if (placement.location == LevelComplete) Analytics::LogujFirebase("int_level_end_click");
+  if (placement.location == LevelComplete) EventLog::LogujFirebase("int_level_end_click");
 }
 
 void AdsManager::RequestVideo(Location location) {
@@ -182,7 +182,7 @@ void AdsManager::PlayVideoForItem(Shared<meta::PurchasableItem> item, Location l
   const auto placement = FirstAllowed(location, &Placement::IsRewarded);
   if (!placement || !placement->TryAndShowRewarded()) return;
   LogImpression("rewarded_all_start", false);
-  if (const char* start = EventsOf(location).start) Analytics::LogujFirebase(start);
+  if (const char* start = EventsOf(location).start) EventLog::LogujFirebase(start);
   if (location == BattlePass) LogWithAttribution("rw_battle_pass_start");
 }
 
@@ -190,7 +190,7 @@ void AdsManager::RewardVideoWatched() {
   rewardedVideoWatched.Raise();
   const int watched = Prefs::GetInt(kVideosWatchedKey) + 1;
   Prefs::SetInt(kVideosWatchedKey, watched);
-  Analytics::SetUserProperty("rewarded_user_property", std::to_string(watched));
+  EventLog::SetUserProperty("rewarded_user_property", std::to_string(watched));
   if (const auto gameServices = GameServicesController::instance) gameServices->RewardedVideoWatched();
   LogWithAttribution("rewarded_all_done");
   if (const char* done = EventsOf(currentLocation).done) LogWithAttribution(done);
@@ -217,7 +217,7 @@ void AdsManager::GrantReward() const {
       return meta::SpecialOfferRewardedVideoDialog::instance->RewardedVideoWatched(tempItem);
     case BattlePass:
       EconomyManager::instance->BattlePassRewardedVideoWatched();
-      return Analytics::LogujFirebase("rw_battle_pass_done");
+      return EventLog::LogujFirebase("rw_battle_pass_done");
     default:
       return;
   }
@@ -259,7 +259,7 @@ void AdsManager::ShowRewardedInterstitial(Location location) {
   if (placement && placement->TryAndShowRewardedInterstitial()) LogImpression("rw_int_start", true);
 }
 
-void AdsManager::RewardedInterstitialWatched() { Analytics::LogujFirebase("rw_int_done"); }
+void AdsManager::RewardedInterstitialWatched() { EventLog::LogujFirebase("rw_int_done"); }
 
 void AdsManager::RequestAppOpen(Location location) {
   for (const auto& placement : PlacementsAt(location)) placement->adUnitIds[0]->LoadAd();

@@ -23,10 +23,11 @@ constexpr const char *kChurn = "churn_notif_1", *kFreeCoins = "free_coins_notif_
 constexpr const char* kChurnRewardKey = "churn_notif_reward";
 
 // Delays, in seconds.
-constexpr int kMinute = 60, kHour = 3600, kDay = 86400, kTestStep = 10;
-const List<int> kEngagementDelays = {3 * kDay, 6 * kDay, 9 * kDay, 12 * kDay};
-const List<int> kReturningDelays = {kHour, kDay, 7 * kDay};
-constexpr int kFreeCoinsDelay = 5 * kMinute, kFreeHintsDelay = kMinute, kPurchaseDelay = 5 * kMinute;
+constexpr int kMinuteSeconds = 60, kHourSeconds = 3600, kDaySeconds = 86400, kTestStep = 10;
+const List<int> kEngagementDelays = {3 * kDaySeconds, 6 * kDaySeconds, 9 * kDaySeconds, 12 * kDaySeconds};
+const List<int> kReturningDelays = {kHourSeconds, kDaySeconds, 7 * kDaySeconds};
+constexpr int kFreeCoinsDelay = 5 * kMinuteSeconds, kFreeHintsDelay = kMinuteSeconds,
+              kPurchaseDelay = 5 * kMinuteSeconds;
 const List<int> kDailyGapHours = {24, 24, 48, 48, 72, 72};
 
 constexpr int kFirstFreeHintsLevel = 4, kLastFreeHintsLevel = 9;
@@ -155,7 +156,7 @@ void NotificationsManager::ScheduleDailyReward() const {
   const List<int> hours = DailyReminderHours((DateTime::Now() - freeSpin).TotalHours());
   for (int i = 0; i < hours.Count(); ++i) {
     dailyRewardNotifications[i]->ScheduleNotificationWithPresetText(
-        RandomText(dailyRewardNotificationTexts, kDailyEmojis), hours[i] * kHour);
+        RandomText(dailyRewardNotificationTexts, kDailyEmojis), hours[i] * kHourSeconds);
   }
 }
 

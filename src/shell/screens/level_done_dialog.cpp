@@ -28,7 +28,7 @@ using services::AdsManager;
 constexpr float kCountStep = 0.05f;
 constexpr float kPauseAfterReplay = 0.1f, kPauseAfterReward = 0.5f, kPauseAfterDoubledReward = 0.8f;
 
-bool InTutorial() { return TutorialController::instance && TutorialController::IsTutorialActive(); }
+bool TutorialRunning() { return TutorialController::instance && TutorialController::IsTutorialActive(); }
 
 void Play(SoundItem sound) {
   if (SoundManager::instance) SoundManager::instance->PlaySound(sound);
@@ -77,7 +77,7 @@ void LevelDoneDialog::OnDisable() {
 }
 
 bool LevelDoneDialog::CanOfferVideo() const {
-  if (InTutorial() || *Constants::showLiveOpsFinishedDialog) return false;
+  if (TutorialRunning() || *Constants::showLiveOpsFinishedDialog) return false;
   const auto offers = SpecialOfferController::instance;
   if (offers && offers->ShouldShowSpecialOfferDialogOnLevelDone()) return false;
   if (currentLevelDoneState == LevelDoneState::Skipped) return false;
@@ -164,7 +164,7 @@ void LevelDoneDialog::AssignPrize() {
 void LevelDoneDialog::CloseDialog() {
   const Ref<LevelOrder> order = LevelOrder::instance;
   if (order->FinishTutorialIfOver()) return;
-  if (InTutorial()) {
+  if (TutorialRunning()) {
     shell::CloseDialog(DialogIDs::LevelDone);
     AnnounceWinDialogClosed();
     return order->LevelCompletedDialogClosed();

@@ -19,7 +19,7 @@ using meta::SpecialOfferController;
 constexpr const char* kNextStarterOffer = "pause_screen_starter_pack_counter";
 constexpr int kComparedProduct = 3;  // its price is the one crossed out
 
-void Click() { SoundManager::instance->PlaySound(SoundItem::ButtonRegular); }
+void ClickSound() { SoundManager::instance->PlaySound(SoundItem::ButtonRegular); }
 
 }  // namespace
 
@@ -50,13 +50,13 @@ void SettingsDialog::OnDisable() {
 }
 
 void SettingsDialog::ToggleSound() {
-  Click();
+  ClickSound();
   SoundManager::instance->SetSound(!*SoundManager::soundOn);
   ShowSwitches();
 }
 
 void SettingsDialog::ToggleMusic() {
-  Click();
+  ClickSound();
   SoundManager::instance->SetMusic(!*SoundManager::musicOn);
   ShowSwitches();
 }
@@ -71,7 +71,7 @@ void SettingsDialog::ShowSwitches() {
 void SettingsDialog::HomeButtonClicked() { room::LevelOrder::instance->ExitNotFinishedLevel(); }
 
 void SettingsDialog::Settings_Button_Clicked() {
-  Click();
+  ClickSound();
   MainSettingsDialog::from_gameplay = true;
   CloseDialog(DialogIDs::SettingsDialog);
   ShowDialog(DialogIDs::MainSettings);
@@ -106,7 +106,7 @@ void SettingsDialog::ShowStandardPrices() {
 }
 
 void SettingsDialog::BuyShownOffer() {
-  Click();
+  ClickSound();
   const auto offers = SpecialOfferController::instance;
   for (const auto& [shown, item] :
        {std::pair(special_offer_1, offers->starter_offer_1), std::pair(special_offer_2, offers->starter_offer_2),

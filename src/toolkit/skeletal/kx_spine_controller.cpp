@@ -3,7 +3,7 @@
 namespace toolkit {
 namespace {
 
-constexpr const char* kIdle = "Idle";
+constexpr const char* kIdleAnimation = "Idle";
 constexpr float kLeastEntrySeconds = 0.1f;
 
 constexpr std::pair<std::string_view, std::string_view> kNamedColors[] = {
@@ -51,9 +51,9 @@ void KX_SpineController::Awake() {
 }
 
 void KX_SpineController::Start() {
-  skeleton->SetAnimationName(kIdle);
+  skeleton->SetAnimationName(kIdleAnimation);
   skeleton->Advance(0);
-  skeleton->Tracks().Play(0, kIdle, true);
+  skeleton->Tracks().Play(0, kIdleAnimation, true);
 }
 
 void KX_SpineController::PlayAnimation(std::string animationName, bool stopLoop) {

@@ -11,11 +11,11 @@ namespace guidance {
 namespace {
 
 using namespace room;
-using enum HintManager::HintBlockReason;
 using HandPose = HintHandController::HandAnimationStates;
 
 class HintsTest : public StageTest {
  protected:
+  using enum HintManager::HintBlockReason;
   HintsTest() {
     Instantiate(Document("tests/hints/scene.json"));
     RunTicks();

@@ -8,12 +8,12 @@
 namespace guidance {
 namespace {
 
-using enum CauseofResetHelpHintTimer;
 using ::testing::FloatNear;
 using ::testing::Pointwise;
 
 class HelpHintTimerTest : public SceneTest {
  protected:
+  using enum CauseofResetHelpHintTimer;
   HelpHintTimerTest() { room::Constants::tutorialActive = true; }
 
   /// Runs that long, and expects pointers at these seconds from now.

@@ -41,7 +41,7 @@ bool Covers(const std::vector<PixelBox>& boxes, glm::vec2 low, glm::vec2 high) {
       boxes, [&](PixelBox box) { return box.x <= low.x && box.y <= low.y && box.z >= high.x && box.w >= high.y; });
 }
 
-int64_t Pixels(const std::vector<PixelBox>& boxes) {
+int64_t PixelCount(const std::vector<PixelBox>& boxes) {
   int64_t sum = 0;
   for (const PixelBox& box : boxes) sum += static_cast<int64_t>(box.z - box.x) * (box.w - box.y);
   return sum;
@@ -81,7 +81,7 @@ TEST(ChangedArea, CoversWhatChangedAndLittleElse) {
     test.change(after);
     const std::vector<PixelBox> boxes = ChangedArea(Scene().List(), after.List(), 6);
     EXPECT_TRUE(Covers(boxes, test.low, test.high)) << test.what;
-    EXPECT_LT(Pixels(boxes), 2000) << test.what;
+    EXPECT_LT(PixelCount(boxes), 2000) << test.what;
   }
 }
 
@@ -117,7 +117,7 @@ TEST(ChangedArea, ScatteredChangesKeepToTheBoxesAllowed) {
     EXPECT_TRUE(Covers(boxes, after.squares[i].at, after.squares[i].at + 2.f)) << i;
     EXPECT_TRUE(Covers(boxes, before.squares[i].at, before.squares[i].at + 2.f)) << i;
   }
-  EXPECT_LT(Pixels(boxes), 800 * 400 / 20);
+  EXPECT_LT(PixelCount(boxes), 800 * 400 / 20);
 
   Frame tiles;
   for (int i = 0; i < 8; ++i) tiles.squares.push_back({.at = {50.f * (i % 4), 50.f * (i / 4)}, .side = 40});

@@ -10,7 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Witness final : Component, ContactListener, TouchListener {
+struct ContactWitness final : Component, ContactListener, TouchListener {
   void OnTriggerEnter(Collider& other) override { heard.push_back("enter " + other.node().name); }
   void OnTriggerStay(Collider& other) override { heard.push_back("stay " + other.node().name); }
   void OnTriggerExit(Collider& other) override { heard.push_back("exit " + other.node().name); }
@@ -29,7 +29,7 @@ class PhysicsTest : public SceneTest {
     const Hit hit = Physics::PointCast(point, mask);
     return hit ? hit.node->name : "";
   }
-  static List<std::string> HeardIn(int ticks, Ref<Witness> witness) {
+  static List<std::string> HeardIn(int ticks, Ref<ContactWitness> witness) {
     RunTicks(ticks);
     return std::exchange(witness->heard, {});
   }
@@ -75,8 +75,8 @@ TEST_F(PhysicsTest, ACastFindsTheLowestZThenTheFirstInTheHierarchy) {
 
 TEST_F(PhysicsTest, TriggersEnterStayAndExitOnBothSides) {
   const Ref<Node> key = Build(R"({"name": "Key", "at": [0.9, 0.9], "CircleCollider": {}})");
-  const auto onKey = key->Add<Witness>();
-  const auto onLock = Build(R"({"name": "Lock", "BoxCollider": {"isTrigger": true}})")->Add<Witness>();
+  const auto onKey = key->Add<ContactWitness>();
+  const auto onLock = Build(R"({"name": "Lock", "BoxCollider": {"isTrigger": true}})")->Add<ContactWitness>();
   Build(R"({"name": "Speck", "scale": 1e-9, "BoxCollider": {"isTrigger": true}})");
   EXPECT_THAT(HeardIn(1, onKey), IsEmpty()) << "only their bounds overlap";
 
@@ -89,7 +89,7 @@ TEST_F(PhysicsTest, TriggersEnterStayAndExitOnBothSides) {
 
 TEST_F(PhysicsTest, DeactivationDropsAContactWithoutAnExit) {
   const Ref<Node> key = Build(R"({"name": "Key", "BoxCollider": {}})");
-  const auto onLock = Build(R"({"BoxCollider": {"isTrigger": true}})")->Add<Witness>();
+  const auto onLock = Build(R"({"BoxCollider": {"isTrigger": true}})")->Add<ContactWitness>();
   RunTicks();
   key->SetActive(false);
   key->SetActive(true);
@@ -99,7 +99,7 @@ TEST_F(PhysicsTest, DeactivationDropsAContactWithoutAnExit) {
 }
 
 TEST_F(PhysicsTest, SolidCollidersCollideOnlyWithABody) {
-  const auto onWall = Build(R"({"BoxCollider": {}})")->Add<Witness>();
+  const auto onWall = Build(R"({"BoxCollider": {}})")->Add<ContactWitness>();
   Build(R"({"name": "Picture", "BoxCollider": {}})");
   Build(R"({"name": "Ball", "BoxCollider": {}, "Body": {}})");
   EXPECT_THAT(HeardIn(1, onWall), ElementsAre("bump Ball"));
@@ -107,7 +107,7 @@ TEST_F(PhysicsTest, SolidCollidersCollideOnlyWithABody) {
 
 TEST_F(PhysicsTest, AFingerThatSlidesOffStillLiftsFromWhatItPressed) {
   Build(R"({"at": [0, 0, -10], "tag": "MainCamera", "Camera": {}})");
-  const auto button = Build(R"({"BoxCollider": {}})")->Add<Witness>();
+  const auto button = Build(R"({"BoxCollider": {}})")->Add<ContactWitness>();
   InputFeed::Press(Camera::Main()->WorldToScreen({0, 0, 0}));
   InputFeed::Move({0, 0});
   InputFeed::Release({0, 0});

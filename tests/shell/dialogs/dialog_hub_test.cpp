@@ -10,11 +10,11 @@
 namespace shell {
 namespace {
 
-using enum DialogIDs;
 using room::Constants;
 
 class DialogHubTest : public ShellTest {
  protected:
+  using enum DialogIDs;
   /// Gives its content, which stays on when it closes, as that of an animated dialog does for a moment.
   static Ref<Node> AddDialog(std::string_view fields) {
     const auto root = Build(fmt::format(R"({{"DialogInstance": {{{}}}, "children": [{{"children": [{{"UiRect": {{}}}}],

@@ -22,7 +22,7 @@ std::string OpenDialogs() {
   return names;
 }
 
-bool IsOnScreen(DialogIDs id) {
+bool IsShowing(DialogIDs id) {
   return std::ranges::any_of(FindComponents<DialogInstance>(), [&](const Ref<DialogInstance>& dialog) {
     return dialog->dialogInstanceId == id && dialog->IsDialogShown() && dialog->node().Child(0)->Child(0)->IsActive();
   });
@@ -166,7 +166,7 @@ CONDITION("dialog", "ID", "that screen or dialog is shown, and has not been aske
   const std::string name = args.Word();
   const auto id = ParseEnum<DialogIDs>(name);
   if (!id) Fail("there is no dialog id {}", name);
-  return Finding{IsOnScreen(*id), fmt::format("the open dialogs are \"{}\"", OpenDialogs())};
+  return Finding{IsShowing(*id), fmt::format("the open dialogs are \"{}\"", OpenDialogs())};
 }
 
 CONDITION("dialogs", "COMPARISON", "the ids that are open, in order of showing, as \"GamePlayMenu HelpDialog\"") {

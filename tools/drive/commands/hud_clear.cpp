@@ -30,12 +30,12 @@ constexpr std::string_view kBannerName = "banner advert";
 constexpr float kMostCovered = 0.04f;    // of a thing's box on the screen; a box is larger than its picture
 constexpr float kLargestWidget = 0.25f;  // of the screen: a larger one is a panel, not a button
 constexpr int kLookEveryTicks = 6;
-constexpr int kRestingTicks = 12;     // for a pan or a thing that has just shown to come to rest
-constexpr float kMovingUnits = 0.2f;  // that a thing's box moves between two scans while it is on its way
-constexpr float kStill = 1e-4f;       // world units that a camera at rest may still drift in a tick
-constexpr double kLongestWait = 10;   // for the room to show alone, as after its intro
-constexpr float kInView = 0.5f;       // of a thing's box on both screens, for another screen to judge it
-constexpr float kAtPanEnd = 0.1f;     // world units short of the end at which a pan's glide may stop
+constexpr int kRestingTicks = 12;       // for a pan or a thing that has just shown to come to rest
+constexpr float kMovingUnits = 0.2f;    // that a thing's box moves between two scans while it is on its way
+constexpr float kStill = 1e-4f;         // world units that a camera at rest may still drift in a tick
+constexpr double kLongestHudWait = 10;  // for the room to show alone, as after its intro
+constexpr float kInView = 0.5f;         // of a thing's box on both screens, for another screen to judge it
+constexpr float kAtPanEnd = 0.1f;       // world units short of the end at which a pan's glide may stop
 // Every room must suit a common screen, a wide one and a 4:3 tablet's, whichever it is played on.
 constexpr std::array kScreens{glm::ivec2(1280, 720), glm::ivec2(2688, 1242), glm::ivec2(2048, 1536)};
 
@@ -357,7 +357,7 @@ COMMAND("check-hud-clear", "[off]",
   watch.on = true;
   watch.firstLook = true;
   watch.LookSoon("as asked");
-  session.WaitUntil(kLongestWait, [] { return Finding{watch.dueTick < 0, "the room does not show alone"}; });
+  session.WaitUntil(kLongestHudWait, [] { return Finding{watch.dueTick < 0, "the room does not show alone"}; });
 }
 
 }  // namespace drive

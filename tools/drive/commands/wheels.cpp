@@ -12,15 +12,15 @@ using Wheel = minigames::KxWheelsAndRopesWheel;
 
 constexpr int kLongestDrag = 14;
 constexpr double kStepSeconds = 0.05;
-constexpr float kTolerance = 0.1f;
+constexpr float kWheelTolerance = 0.1f;
 
 bool Covers(const Node& holder, const Wheel& first, const Wheel& last) {
   const Vec2 from = first.node().Position(), to = last.node().Position();
   const float pitch = Distance(from, Vec2(first.nextWheel->node().Position()));
   const Rect bounds = holder.GetInChildren<SpriteRenderer>()->Bounds();
-  return Distance(Vec2(holder.Position()), from) < kTolerance &&
-         Distance(bounds.Center(), (from + to) / 2.f) < kTolerance &&
-         std::abs(std::max(bounds.Width(), bounds.Height()) - Distance(from, to) - pitch) < kTolerance;
+  return Distance(Vec2(holder.Position()), from) < kWheelTolerance &&
+         Distance(bounds.Center(), (from + to) / 2.f) < kWheelTolerance &&
+         std::abs(std::max(bounds.Width(), bounds.Height()) - Distance(from, to) - pitch) < kWheelTolerance;
 }
 
 void ExpectOneRopePerStretch(const Node& ropes, const List<Ref<Wheel>>& wheels) {
