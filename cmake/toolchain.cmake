@@ -8,6 +8,12 @@ endif()
 option(LATCHKEY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(LATCHKEY_FUZZ "Also build the fuzz targets of tests/fuzz, with coverage everywhere; needs LATCHKEY_SANITIZE" OFF)
 
+# Each target compiles its files in batches of eight, which takes a clean build far less time. The files of a batch
+# share one scope, so a name at file scope, even in an anonymous namespace, is named for its own file.
+option(LATCHKEY_UNITY "Compile the files of each target in batches" ON)
+set(CMAKE_UNITY_BUILD ${LATCHKEY_UNITY})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
