@@ -209,6 +209,13 @@ Routine CameraMoveController::MoveCameraToPosCor(Vec3 position, bool zoomIn) {
 Routine CameraMoveController::GlideTo(Vec3 position, float size) {
   const Vec3 fromPosition = Position();
   const float fromSize = mainCam->orthographicSize;
+  if (fromPosition == position && fromSize == size) {
+    // Already there: it takes as long, but a wait moves nothing on screen, so it lets a still room draw less often.
+    int ticks = 0;
+    for (float elapsed = 0; elapsed <= cameraToHintPointSpeed; elapsed += kDeltaTime) ++ticks;
+    co_await Seconds(static_cast<float>(ticks) / kTicksPerSecond);
+    co_return;
+  }
   for (float elapsed = 0; elapsed <= cameraToHintPointSpeed; elapsed += kDeltaTime) {
     const float share = Eased(Ease::EaseOutCubic, elapsed / cameraToHintPointSpeed);
     mainCam->orthographicSize = Lerp(fromSize, size, share);

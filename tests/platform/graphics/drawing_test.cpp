@@ -237,11 +237,12 @@ TEST_F(DrawingTest, CalmSceneHoldsWhatIsSeenOnlyBlurred) {
   EXPECT_EQ(framesUntilDrawn(true), 1);
 }
 
-// While only loops move, a frame in which things have only moved or faded a little is left out, and the next one
-// drawn.
+// While only loops move, a frame in which things have only moved or faded a little, or faint ones come or gone, is left
+// out, and the next one drawn.
 TEST_F(DrawingTest, CalmSceneDrawsSlowMotionEveryOtherFrame) {
   Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
   const auto square = Square(kRed);
+  Ref<SpriteRenderer> faint;
   const auto move = [&](float pixels) {
     square->node().SetLocalPosition(square->node().LocalPosition() + Vec3(pixels / 10, 0, 0));
   };
@@ -263,6 +264,10 @@ TEST_F(DrawingTest, CalmSceneDrawsSlowMotionEveryOtherFrame) {
          square->color = kBlue;
        },
        true, true},
+      {"a faint square comes", [&] { faint = Square(Color{1, 1, 1, 0.03f}, {0, 2, 0}); }, true, false},
+      {"nothing more", [] {}, true, true},
+      {"a bright square comes", [&] { Square(kGreen, {0, -2, 0}); }, true, true},
+      {"the faint one goes", [&] { faint->SetEnabled(false); }, true, false},
   };
   for (const auto& [what, change, calm, drawn] : steps) {
     change();

@@ -1,4 +1,5 @@
 #include "platform/graphics/camera.h"
+#include "platform/core/motion.h"
 #include "platform/graphics/screen.h"
 #include "platform/physics/collider.h"
 #include "room/zoom/stage_test.h"
@@ -69,6 +70,21 @@ TEST_F(CameraTest, OnlyAFarTargetMakesItPullBackFirst) {
     EXPECT_NEAR(Position().x, x, 0.01f);
     EXPECT_NEAR(Size(), 3.9f, 0.01f);
   }
+}
+
+// A hint that points where the camera already is waits as long as a glide, but moves nothing that a still room must
+// be drawn often for.
+TEST_F(CameraTest, AGlideToWhereItIsTakesAsLongAndMovesNothing) {
+  Mover().ReturnToDefault();
+  RunSeconds(1);
+  const Vec3 before = Position();
+  Mover().MoveCameraToPosition(before, false);
+  RunSeconds(0.65f);
+  EXPECT_TRUE(Mover().isCameraMoving());
+  EXPECT_TRUE(platform::Motion::OnlyLoopsFor(30));
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Mover().isCameraMoving());
+  EXPECT_EQ(Position(), before);
 }
 
 TEST_F(CameraTest, TheGamesOwnMovesEndAGlide) {

@@ -22,10 +22,25 @@ constexpr int64_t kRestTicks = 30;
 /// move under a pixel a tick or fade slowly, such as turning rays, a sleeper's breath or twinkling motes, are drawn
 /// ten times a second, the quicker ones twenty.
 constexpr float kSlowStep = 4;
-constexpr int kSlowShade = 8;
+constexpr int kSlowShade = 12;
+
+bool Crept(const DrawList::Corner& from, const DrawList::Corner& to) {
+  return from.uv == to.uv && from.shrunk == to.shrunk &&
+         !glm::any(
+             glm::greaterThanEqual(glm::abs(glm::ivec4(from.color) - glm::ivec4(to.color)), glm::ivec4(kSlowShade))) &&
+         !glm::any(glm::greaterThanEqual(glm::abs(from.position - to.position), glm::vec2(kSlowStep)));
+}
+
+/// Whether a triangle is so faint that its coming or going is a slow step too, as a mote's or a bubble's that fades in
+/// or out.
+bool Faint(const DrawList& list, const uint32_t* indices) {
+  return std::all_of(indices, indices + 3, [&](uint32_t index) {
+    return !glm::any(glm::greaterThanEqual(glm::ivec4(list.corners[index].color), glm::ivec4(kSlowShade)));
+  });
+}
 
 /// Whether `after` differs from `before` only in where its corners are and in their colour, each by less than a slow
-/// step.
+/// step, and in faint triangles that came or went.
 bool OnlyCreeps(const DrawList& before, const DrawList& after) {
   if (before.size != after.size || before.background != after.background ||
       before.batches.size() != after.batches.size()) {
@@ -33,14 +48,20 @@ bool OnlyCreeps(const DrawList& before, const DrawList& after) {
   }
   for (size_t b = 0; b < after.batches.size(); ++b) {
     const DrawList::Batch &was = before.batches[b], &is = after.batches[b];
-    if (was.count != is.count || !(was.fill == is.fill)) return false;
-    for (uint32_t i = 0; i < is.count; ++i) {
-      const DrawList::Corner &from = before.corners[before.indices[was.first + i]],
-                             &to = after.corners[after.indices[is.first + i]];
-      if (from.uv != to.uv || from.shrunk != to.shrunk ||
-          glm::any(
-              glm::greaterThanEqual(glm::abs(glm::ivec4(from.color) - glm::ivec4(to.color)), glm::ivec4(kSlowShade))) ||
-          glm::any(glm::greaterThanEqual(glm::abs(from.position - to.position), glm::vec2(kSlowStep)))) {
+    if (!(was.fill == is.fill)) return false;
+    const uint32_t *from = &before.indices[was.first], *to = &after.indices[is.first];
+    uint32_t i = 0, j = 0;
+    while (i < was.count || j < is.count) {
+      if (i < was.count && j < is.count &&
+          std::equal(
+              from + i, from + i + 3, to + j,
+              [&](uint32_t a, uint32_t c) { return Crept(before.corners[a], after.corners[c]); })) {
+        i += 3, j += 3;
+      } else if (i < was.count && Faint(before, from + i)) {
+        i += 3;
+      } else if (j < is.count && Faint(after, to + j)) {
+        j += 3;
+      } else {
         return false;
       }
     }
