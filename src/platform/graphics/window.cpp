@@ -19,6 +19,10 @@ constexpr Pixels kSmallestWindow{320, 180};
 /// Small pictures and the driver's blocks of a few hundred kilobytes, freed among blocks that live on, leave holes that
 /// the heap does not give back: room after room it grew, though no more of it was in use.
 constexpr int kLargeBlock = 128 << 10;
+/// A software driver takes some megabytes of small blocks for each frame and frees them after it. Were the top of the
+/// heap given back as soon as that much was free, as it is once the bound above is set, every frame would fault them
+/// in and have them cleared again: a fifth of a still room's processor.
+constexpr int kKeptHeapTop = 16 << 20;
 
 Window* openWindow = nullptr;
 
@@ -100,6 +104,7 @@ struct Window::Parts {
 
 Window::Window(const Options& options) : parts(std::make_unique<Parts>(options)) {
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  mallopt(M_TRIM_THRESHOLD, kKeptHeapTop);
   SDL_GL_SetSwapInterval(options.waitForDisplay ? 1 : 0);
   Texture::SetDecodeAhead(!options.hidden);
   parts->hidden = options.hidden;
