@@ -16,7 +16,7 @@ class Compositor {
   /// Draws into the window. False when there was no need. Pictures still being decoded may be left out for a few
   /// frames. While the scene is `calm`, nothing moving but loops, a picture that is shown only blurred is brought up to
   /// date a few times a second: what moves in it is smeared out of sight. And while all that changed has only moved
-  /// or changed its colour, and by little, every other frame is left out.
+  /// or changed its colour, and by little, or is too faint to see come or go, every other frame is left out.
   bool DrawIfChanged(bool calm = false);
   void Invalidate() { screen.drawn = {}; }
   /// Whether some common ways of drawing are yet to be made ready ahead.
