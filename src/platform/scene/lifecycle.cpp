@@ -28,9 +28,14 @@ struct Scene {
 
 Static<Scene> scene;
 
+// They outlive launches, so that a count kept from an earlier one never matches again.
 uint64_t& Changes() {
-  static uint64_t changes = 0;  // outlives launches, so that a count kept from an earlier one never matches again
+  static uint64_t changes = 0;
   return changes;
+}
+uint64_t& Switches() {
+  static uint64_t switches = 0;
+  return switches;
 }
 
 template <class T>
@@ -81,9 +86,11 @@ void KeepAcrossScenes(Node& node) { Lifecycle::KeepAcrossScenes(node); }
 
 bool IsQuitting() { return scene->quitting; }
 
-uint64_t SceneChanges() { return Changes(); }
+uint64_t SceneChanges(Search search) { return search == Search::IncludeInactive ? Changes() : Changes() + Switches(); }
 
 void Lifecycle::Changed() { ++Changes(); }
+
+void Lifecycle::Switched() { ++Switches(); }
 
 std::unique_ptr<Node> Lifecycle::MakeRoot() {
   auto root = std::make_unique<Node>();

@@ -28,8 +28,9 @@ class Lifecycle {
 
   static std::unique_ptr<Node> MakeRoot();
   static void KeepAcrossScenes(Node& node) { node.outlivesScene = true; }
-  /// Counts a change of what a walk of the scene meets.
+  /// Counts a change of what a walk of the scene meets: of its nodes and components, or of a node switched on or off.
   static void Changed();
+  static void Switched();
 
  private:
   static void SpreadActivity(Node& node, std::vector<Component*>& affected);

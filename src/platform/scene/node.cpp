@@ -27,7 +27,7 @@ Node::~Node() = default;
 
 void Node::SetActive(bool active) {
   if (std::exchange(activeSelf, active) == active) return;
-  Lifecycle::Changed();
+  Lifecycle::Switched();
   Lifecycle::Refresh(*this);
 }
 

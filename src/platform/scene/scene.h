@@ -43,9 +43,10 @@ const std::string& CurrentScene();
 /// Lets a node outlive scene loads. It moves to the top of the scene then.
 void KeepAcrossScenes(Node& node);
 
-/// Grows whenever what a walk of the scene meets may have changed: a node or component joined or taken away, a node
-/// switched on or off or moved among its siblings. It never starts over, not even across launches.
-uint64_t SceneChanges();
+/// Grows whenever what a walk of the scene with that search meets may have changed: a node or component joined or
+/// taken away, or a node moved among its siblings; for a walk of the active nodes, a node switched on or off too. It
+/// never starts over, not even across launches.
+uint64_t SceneChanges(Search search);
 
 /// True while the app shuts down.
 bool IsQuitting();

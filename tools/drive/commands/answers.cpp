@@ -46,7 +46,7 @@ template <class T, Search search = Search::ActiveOnly>
 class SceneComponents {
  public:
   const List<Ref<T>>& Now() {
-    if (const uint64_t changes = SceneChanges(); !found || changes != seenAt) {
+    if (const uint64_t changes = SceneChanges(search); !found || changes != seenAt) {
       found = FindComponents<T>(search);
       seenAt = changes;
     }
