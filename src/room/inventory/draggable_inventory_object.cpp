@@ -11,8 +11,6 @@
 
 namespace room {
 
-constexpr float kDragThreshold = 1;  // world units
-
 REGISTER(DraggableInventoryObject) {
   type.Base<InventoryObject>();
   FIELDS(fromAssetBarScale);
@@ -36,7 +34,7 @@ void DraggableInventoryObject::Update() {
 
   const Ref<InventoryObjectCollection> item = Get<InventoryObjectCollection>();
   const float pull = mouseStartPosition.x - InteractionController::PointerWorldPoint().x;
-  if (pull <= kDragThreshold || !item->isComplete()) return;
+  if (pull <= kPullDistance || !item->isComplete()) return;
   mayPull = false;
   InteractableObjectEvents::instance->inventoryDragStarted.Raise(item);
   AssetBar::instance->InventoryObjectPulled();

@@ -9,6 +9,9 @@ class DraggableInventoryObject final : public InventoryObject {
  public:
   static void Describe(Type<DraggableInventoryObject>& type);
 
+  /// How far, in world units, a finger must move left of where it went down to pull the item out.
+  static constexpr float kPullDistance = 1;
+
   /// The scale of the room copy while it is in the hand.
   float fromAssetBarScale = 1;
 

@@ -1,6 +1,9 @@
 // The player's fingers.
 #include "gestures.h"
 #include "platform/graphics/screen.h"
+#include "platform/ui/pointer.h"
+#include "room/interactables/interaction_controller.h"
+#include "room/inventory/draggable_inventory_object.h"
 #include "target.h"
 
 namespace drive {
@@ -13,6 +16,20 @@ Vec2 Touchable(Session& session, const std::string& word) {
   return Target(word).Await(session, Target::Need::Touchable);
 }
 Vec2 Shown(Session& session, const std::string& word) { return Target(word).Await(session, Target::Need::Shown); }
+
+/// A player pulls an item out of the bar before carrying it to a thing, even to one that lies just beside the bar:
+/// where the finger has pulled it out, when it went down on a slot and its first move would not pull far enough.
+std::optional<Vec2> PullOut(Vec2 press, Vec2 next) {
+  const Ref<Node> widget = HitTest(press);
+  if (!widget || !widget->GetInParents<room::DraggableInventoryObject>()) return std::nullopt;
+  const auto worldX = [](Vec2 point) { return room::InteractionController::WorldPoint(Vec3(point, 0)).x; };
+  constexpr float kPull = room::DraggableInventoryObject::kPullDistance * 1.5f;
+  const Vec2 step(Screen::Size().x / 10, 0);
+  const float unitsPerStep = worldX(press) - worldX(press - step);
+  if (unitsPerStep <= 0 || worldX(press) - worldX(next) > kPull) return std::nullopt;
+  return press - step * (kPull / unitsPerStep);
+}
+
 float ScreenHeights(double count) { return static_cast<float>(count * Screen::Size().y); }
 
 /// "x3"
@@ -41,10 +58,13 @@ COMMAND("hold", "TARGET DURATION", "presses it for that long") {
 }
 
 COMMAND("drag", "TARGET TARGET...", "drags from the first, by way of the others, to the last") {
-  Press(session, Touchable(session, args.Word()));
-  do {
-    MoveTo(session, Shown(session, args.Word()));
-  } while (!args.Empty());
+  const Vec2 press = Touchable(session, args.Word());
+  Press(session, press);
+  for (bool first = true; first || !args.Empty(); first = false) {
+    const Vec2 next = Shown(session, args.Word());
+    if (const auto pulled = first ? PullOut(press, next) : std::nullopt) MoveTo(session, *pulled);
+    MoveTo(session, next);
+  }
   Release(session);
 }
 
