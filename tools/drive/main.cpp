@@ -98,8 +98,6 @@ int Main(int argc, char** argv) {
   program.add_option("--part", part, "Walk only this share of each walk, as 2/3 for the second of three")
       ->delimiter('/')
       ->check(CLI::PositiveNumber);
-  program.add_flag("--all-sizes", options.allSizes,
-                   "Let check-hud-clear judge the wide and the tablet screens too at every look");
   program.add_option("-j,--jobs", atOnce, "How many scripts play at once")->check(CLI::PositiveNumber);
   program.add_flag("-v,--verbose", options.verbose, "Show each line as it is played, and the game's log");
   program.footer(Manual<Command>("Commands") + "\n" + Manual<Condition>("Conditions"));

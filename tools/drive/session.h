@@ -30,7 +30,6 @@ struct Options {
   std::filesystem::path out = "build/screenshots";
   std::string remoteConfig;  // a file; empty for the built-in one
   bool verbose = false;
-  bool allSizes = false;  // the HUD watch judges every common screen at every look, not the one played on alone
   std::string contentUrl;
   std::optional<int> notification;  // its tap starts the next launch
   Part part;

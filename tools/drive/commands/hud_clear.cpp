@@ -231,7 +231,7 @@ struct Watch {
     const glm::ivec2 playedOn(Screen::Size());
     List<std::string> hidden = LookAt(session, *view, playedOn);
     for (const glm::ivec2& screen : kScreens) {
-      if (screen == playedOn || !session.options.allSizes) continue;
+      if (screen == playedOn) continue;
       const OtherScreen other(screen, *view);
       const List<std::string> more = LookAt(session, *view, screen, other.Where());
       hidden.insert(hidden.end(), more.begin(), more.end());
