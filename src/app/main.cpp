@@ -25,12 +25,6 @@ constexpr int kMostTicksPerFrame = 5;
 /// With logging on, the frames drawn so far are reported this often, so that what a still screen costs can be seen.
 constexpr int kTicksPerFrameReport = 5 * kTicksPerSecond;
 
-/// While nothing moves but loops, such as a character's idle or drifting motes, a frame is drawn every this many ticks.
-constexpr int kTicksPerLoopFrame = 3;
-/// Until this long after anything else moved, loops too are drawn at the full rate: long enough to bridge the ticks
-/// between the steps of a motion, short enough that a routine waking for one tick does not hold it for long.
-constexpr int64_t kFullRateTicks = kTicksPerSecond / 10;
-
 /// As on a phone, the game stands still while it is in the background.
 bool IsSuspended() { return InputFeed::IsInBackground() && InputFeed::IsDrained(); }
 
@@ -50,8 +44,8 @@ void PlayUntilQuit(Window& window, bool quitAfterFirstFrame) {
       Tick();
       if (++ticks % kTicksPerFrameReport == 0) Log("frames drawn: {} in {} ticks", frames, ticks);
     }
-    const bool calm = Motion::OnlyLoopsFor(kFullRateTicks);
-    const bool frameDue = !calm || ticks - lastFrameTick >= kTicksPerLoopFrame;
+    const bool calm = Motion::Calm();
+    const bool frameDue = Motion::FrameDue(calm, ticks - lastFrameTick);
     if (!IsSuspended() && (frameDue || news.exposed)) {
       lastFrameTick = ticks;
       if (window.Present(calm)) {

@@ -59,11 +59,6 @@ struct FirstOpening {
 
 constexpr int kFirstOpeningTicks = 60;
 
-/// Frames are drawn as the game's loop draws them on a machine that keeps up: after every tick while anything moves
-/// but loops, until a tenth of a second after it stopped, and every third tick while only loops move.
-constexpr int kTicksPerLoopFrame = 3;
-constexpr int64_t kFullRateTicks = kTicksPerSecond / 10;
-
 struct TickWatch {
   bool on = false;
   Window* window = nullptr;  // presented as the game does
@@ -129,8 +124,9 @@ AFTER_TICK() {
     }
   }
   Tick frame = tick;
-  const bool calm = Motion::OnlyLoopsFor(kFullRateTicks);
-  if (watch.window && (!calm || watch.ticks - watch.lastFrameTick >= kTicksPerLoopFrame)) {
+  // Frames are drawn as the game's loop draws them on a machine that keeps up.
+  const bool calm = Motion::Calm();
+  if (watch.window && Motion::FrameDue(calm, watch.ticks - watch.lastFrameTick)) {
     watch.lastFrameTick = watch.ticks;
     watch.window->Present(calm);
     frame = {Milliseconds(Clock::now() - watch.start).count(), ThreadCpuMs() - watch.cpuStart, tick.loading,
