@@ -209,6 +209,7 @@ struct Watch {
   std::map<const Node*, Rect> boxes;  // where each was a few ticks ago
   std::set<const Node*> widgetsSeen;
   std::set<const Node*> inView;  // on the screen played on, at the latest look
+  std::map<const Node*, Rect> judged;  // where each thing stood when it was last judged
   std::set<std::string> reported;
   std::optional<Vec3> camera;
   int64_t ticks = 0, dueTick = -1;
@@ -287,6 +288,7 @@ struct Watch {
           earlier != boxes.end() && (Distance(earlier->second.Center(), box->Center()) > kMovingUnits ||
                                      Distance(earlier->second.Size(), box->Size()) > kMovingUnits))
         continue;
+      if (playedOn) judged[thing.Get()] = *box;
       for (const auto& [name, node, widget] : widgets) {
         const float covered = Area(Intersection(onScreen, widget)) / area;
         if (covered <= kMostCovered) continue;
@@ -298,6 +300,19 @@ struct Watch {
       }
     }
     return hidden;
+  }
+
+  /// Whether a thing that was judged has since moved, as by a fall or a slide, and now stands still somewhere else.
+  bool ComesToRestElsewhere(const Node& thing, const Rect& box) {
+    const auto earlier = boxes.find(&thing);
+    const auto then = judged.find(&thing);
+    if (earlier == boxes.end() || then == judged.end()) return false;
+    const auto apart = [](const Rect& a, const Rect& b) {
+      return Distance(a.Center(), b.Center()) > kMovingUnits || Distance(a.Size(), b.Size()) > kMovingUnits;
+    };
+    if (apart(earlier->second, box) || !apart(then->second, box)) return false;
+    then->second = box;  // told once for each place it comes to
+    return true;
   }
 
   void AfterTick(Session& session) {
@@ -326,7 +341,10 @@ struct Watch {
       if (things.empty()) things = NeededThings();
       for (const Ref<Node>& thing : things) {
         if (!thing || !thing->IsActive()) continue;
-        if (const auto box = WorldBox(*thing)) boxes[thing.Get()] = *box;
+        if (const auto box = WorldBox(*thing)) {
+          if (ComesToRestElsewhere(*thing, *box)) LookSoon("as " + thing->name + " came to rest");
+          boxes[thing.Get()] = *box;
+        }
         if (shown.insert(thing.Get()).second && !firstLook) LookSoon("as " + thing->name + " came out");
       }
       for (const auto& [name, node, widget] : HudWidgets()) {
