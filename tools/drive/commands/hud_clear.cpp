@@ -208,7 +208,7 @@ struct Watch {
   std::set<const Node*> shown;        // the things that have come out
   std::map<const Node*, Rect> boxes;  // where each was a few ticks ago
   std::set<const Node*> widgetsSeen;
-  std::set<const Node*> inView;  // on the screen played on, at the latest look
+  std::set<const Node*> inView;        // on the screen played on, at the latest look
   std::map<const Node*, Rect> judged;  // where each thing stood when it was last judged
   std::set<std::string> reported;
   std::optional<Vec3> camera;
