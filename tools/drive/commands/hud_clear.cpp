@@ -7,6 +7,7 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/ui_rect.h"
 #include "room/camera/camera_move_controller.h"
 #include "room/interactables/background.h"
@@ -100,6 +101,17 @@ Rect BannerArea() {
   return *shown;
 }
 
+/// Lays out the canvas that holds the HUD for the screen as it now is; the rest of the interface is not looked at.
+void LayOutHud() {
+  const auto hud = shell::GameplayScreen::instance;
+  if (!hud) return;
+  if (const Ref<Canvas> canvas = hud->node().GetInParents<Canvas>()) {
+    Canvas& root = canvas->Root();
+    root.FitToCamera();
+    RebuildLayout(root.node());
+  }
+}
+
 /// For as long as it lives, the screen is another one, and the camera stands where a player on that screen would: at
 /// the same end of the pan, if it stands at one, or else looking at the same middle of the room, as a hint frames it,
 /// as far as that screen's pan allows. The HUD is laid out for it. No tick runs meanwhile, so nothing else sees it.
@@ -115,13 +127,13 @@ class OtherScreen {
     where = atAnEnd ? (position.x < 0 ? "at the left end of the pan" : "at the right end of the pan")
                     : "looking at the same middle";
     view.node().SetPosition({x, position.y, position.z});
-    RebuildCanvases();
+    LayOutHud();
   }
   ~OtherScreen() {
     if (!laid) return;
     Screen::SetSize(size.x, size.y);
     view.node().SetPosition(position);
-    RebuildCanvases();
+    LayOutHud();
   }
   OtherScreen(const OtherScreen&) = delete;
   OtherScreen& operator=(const OtherScreen&) = delete;
