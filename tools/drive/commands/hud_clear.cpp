@@ -178,10 +178,12 @@ std::set<std::string> NamedBySteps() {
   return names;
 }
 
-/// A view's opener that lies in the room itself, where the views keep it, rather than inside another view.
+/// A view's opener that lies in the room itself, where the views keep it, rather than inside another view. A crafting
+/// view opens from the bar, and its holder rests where the bar's slot was, so it is no thing of the room.
 bool OpensFromTheRoom(const Node& node) {
   const Ref<Node> parent = node.Parent();
-  return node.Get<room::ZoomZoneClickObject>() && !(parent && parent->GetInParents<room::ZoomZoneClickObject>());
+  const auto opener = node.Get<room::ZoomZoneClickObject>();
+  return opener && !opener->craftingObject && !(parent && parent->GetInParents<room::ZoomZoneClickObject>());
 }
 
 /// What the steps name, what opens a view, and what shows later by a reaction, such as a clue; but not what lies in
