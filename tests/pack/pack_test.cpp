@@ -238,6 +238,29 @@ TEST_F(PackTest, OnlyAFreeStandingShapeGetsAClearMargin) {
   EXPECT_THAT(sprites["hill"]["size"], ElementsAre(4, 1.01));
 }
 
+// A toy moved by its transform swings round its pivot, which is in the document's coordinates: one written in the
+// group's own coordinates lies off to the side, and stops the build.
+TEST_F(PackTest, RefusesAPivotFarOffItsArt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"350 100", nullptr},  // under what stands
+      {"350 -40", nullptr},  // a hook a little above what hangs
+      {"50 100", "lies 250 left of its art, which spans x 300 to 400 and y 0 to 100"},
+      {"350 160", "lies 60 below its art"},
+      {"480 -80", "lies 80 right of and 80 above its art"},
+  };
+  for (const auto& [pivot, reason] : cases) {
+    Put("worlds/Barn/01/room.svg", fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 -200 600 400">
+          <g id="owl" data-pivot="{}" transform="translate(300 0)"><rect width="100" height="100"/></g></svg>)svg",
+                                               pivot));
+    if (reason) {
+      EXPECT_THAT(Run(), ElementsAre(AllOf(HasSubstr("Barn/01/room.svg"), HasSubstr("#owl"), HasSubstr(reason))))
+          << pivot;
+    } else {
+      EXPECT_THAT(Run(), IsEmpty()) << pivot;
+    }
+  }
+}
+
 TEST_F(PackTest, RestIsWhatNothingElseNames) {
   Put("x.json", R"({"picture": "#key", "plain": [{"rest": "room.svg"}], "leaves": [{"rest": "#leaf_*", "layer": 3}]})");
   ASSERT_THAT(Run(), IsEmpty());

@@ -9,7 +9,7 @@ namespace pack {
 namespace {
 
 // Part of the cache key: change it whenever the same SVG would be packed differently.
-constexpr char kFormat[] = "drawing 7\n";
+constexpr char kFormat[] = "drawing 8\n";
 
 Shape ReadShape(const std::string& id, const Json& entry) {
   return {.id = id,

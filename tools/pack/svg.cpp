@@ -2,6 +2,7 @@
 
 #include <librsvg/rsvg.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -80,6 +81,25 @@ void AddMargin(Bitmap& picture, Box& box, const Box& view, double density) {
   for (int y = 0; y < picture.height; ++y) std::copy_n(&picture.At(0, y), picture.width, &wider.At(left, top + y));
   box = {box.x - left / density, box.y - top / density, wider.width / density, wider.height / density};
   picture = std::move(wider);
+}
+
+/// Refuses a pivot that lies well off the art it turns, as one written in a transformed group's own coordinates does:
+/// the thing would swing round a far point. Half the art's larger side is allowed, for a hook above a thin cord.
+void CheckPivot(pugi::xml_node element, const Box& art) {
+  const auto pivot = Numbers(element, "data-pivot", {2});
+  if (pivot.empty()) return;
+  const double beyond[] = {art.x - pivot[0], pivot[0] - art.x - art.width, art.y - pivot[1],
+                           pivot[1] - art.y - art.height};
+  if (std::ranges::max(beyond) <= std::max(art.width, art.height) / 2) return;
+  constexpr const char* kWays[] = {"left of", "right of", "above", "below"};
+  std::vector<std::string> where;
+  for (int i = 0; i < 4; ++i) {
+    if (beyond[i] > 0) where.push_back(fmt::format("{:.0f} {}", beyond[i], kWays[i]));
+  }
+  Refuse(
+      "data-pivot \"{:g} {:g}\" lies {} its art, which spans x {:.0f} to {:.0f} and y {:.0f} to {:.0f}; "
+      "a pivot is in the document's coordinates, whatever the group's transform",
+      pivot[0], pivot[1], fmt::join(where, " and "), art.x, art.x + art.width, art.y, art.y + art.height);
 }
 
 class Renderer {
@@ -167,6 +187,7 @@ class Renderer {
     Box box = fixed.empty() ? AreaAround(Measure(element).ink) : Box{fixed[0], fixed[1], fixed[2], fixed[3]};
     Bitmap picture = Draw(element, box, density);
     if (fixed.empty()) Trim(picture, box, density);
+    CheckPivot(element, box);
     Json sprite = Geometry(element, box, order);
     if (fixed.empty() && !element.attribute("data-slice") && !IsBlock(picture)) AddMargin(picture, box, view, density);
     if (std::max(picture.width, picture.height) > Atlas::kLargestPicture) {
