@@ -78,6 +78,7 @@ void Session::Include(const fs::path& name) {
   for (int number = 1; std::getline(lines, line); ++number) {
     try {
       Run(line);
+      if (betweenLines && game) betweenLines(line);
     } catch (const std::exception& error) {
       Fail("{}:{}: {}\n  {}", file.string(), number, Trim(line), error.what());
     }
@@ -133,8 +134,11 @@ void Session::EnsureRunning() {
   const bool isRoom = args.Take("level");
   if (isRoom) RunAtEnd("check-room " + args.Word());
   Run(opening);
-  // What the solution pans to and brings out must be clear of the HUD as well.
-  if (isRoom) Run("check-hud-clear");
+  // What the solution pans to and brings out must be clear of the HUD as well, and what comes out must answer a tap.
+  if (isRoom) {
+    Run("check-hud-clear");
+    Run("check-answers along");
+  }
 }
 
 void Session::Tick(int count) {

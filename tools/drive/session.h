@@ -74,6 +74,9 @@ class Session {
   Options options;
   /// Checked after every line: "" when it holds, else what is wrong.
   std::function<std::string()> afterEachLine;
+  /// Played after each line of a script's files, with the line, while the game runs; not after the lines that a
+  /// command plays.
+  std::function<void(std::string_view line)> betweenLines;
   /// What the script has printed, shown in one piece when it ends.
   std::string output;
   /// A fault that contains `text` is what the script asked for, such as reading a file that it damaged. It must come

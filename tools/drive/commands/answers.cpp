@@ -6,6 +6,7 @@
 #include "platform/core/time.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/screen.h"
+#include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"
@@ -15,12 +16,18 @@
 #include "room/interactables/background.h"
 #include "room/interactables/collectable_object.h"
 #include "room/interactables/interactable_collection.h"
+#include "room/interactables/keypad.h"
+#include "room/inventory/asset_bar.h"
 #include "room/minigame/minigame_controller.h"
+#include "room/minigame/minigame_object.h"
 #include "room/reactions/reaction_controller.h"
 #include "room/reactions/reaction_object.h"
+#include "room/rules/single_level_controller.h"
+#include "room/rules/task_collection.h"
 #include "room/zoom/zoom_zone_click_object.h"
 #include "room/zoom/zoom_zone_controller.h"
 #include "shell/audio/sound_manager.h"
+#include "shell/dialogs/ui_manager.h"
 #include "target.h"
 #include "toolkit/behaviours/tap_behaviours.h"
 #include "toolkit/skeletal/kx_skeleton_player.h"
@@ -62,6 +69,8 @@ class SceneComponents {
 /// answer in their own way. The backdrop only pans.
 bool TakesTaps(const Node& node) {
   if (!node.IsActive() || !IsInRoom(node) || !node.Get<room::InteractableCollection>()) return false;
+  // A launcher's shot flies from the top of the scene and is gone before a finger could follow it.
+  if (!node.Parent()) return false;
   if (node.Get<room::CollectableObject>() || node.Get<room::ZoomZoneClickObject>() || node.Get<room::Background>()) {
     return false;
   }
@@ -72,19 +81,21 @@ bool TakesTaps(const Node& node) {
 /// The reactions that the room announces, with how long the effects that answer each still wait for their delay.
 class Announcements {
  public:
-  Announcements() {
-    if (const auto controller = room::ReactionController::instance) {
+  Announcements() : controller(room::ReactionController::instance) {
+    if (controller) {
       listener = controller->hint.Add([this](const std::string& id, room::CompletionType type) { Heard(id, type); });
     }
   }
   ~Announcements() {
-    if (const auto controller = room::ReactionController::instance) controller->hint.Remove(listener);
+    if (controller) controller->hint.Remove(listener);
   }
   Announcements(const Announcements&) = delete;
   Announcements& operator=(const Announcements&) = delete;
 
   /// Whether an effect of an announced reaction has yet to play, or has only just played.
   bool IsPending() const { return Time::Now() < busyUntil; }
+  /// Whether it hears the room that is loaded now.
+  bool Hears() const { return controller && controller == room::ReactionController::instance; }
   /// The effects that answered since the last call.
   List<std::pair<Ref<room::ReactionObject>, ReactionEvent>> TakeEffects() { return std::exchange(effects, {}); }
 
@@ -100,6 +111,7 @@ class Announcements {
     }
   }
 
+  Ref<room::ReactionController> controller;
   ListenerId listener{};
   SceneComponents<room::ReactionObject, Search::IncludeInactive> objects;
   float busyUntil = 0;
@@ -247,7 +259,86 @@ struct Survey {
   std::map<std::string, std::string> waiting;  // the same, for a thing under a cover that a step takes away
   List<std::string> silent;
   Watched watched;
+  /// Along the play, a tap that a step open now waits for is left to the play, which goes on from what it did. What
+  /// the room shows at its start is left to the sweep from the start, in a launch of its own.
+  bool along = false;
+  std::set<std::string> atStart;
+  std::set<std::string> leftToPlay;             // what a step of the play took, when it came out
+  std::map<std::string, Ref<Node>> notedAlong;  // what was out of reach along the play, while it stays out
+  std::set<std::string> settled;                // what went out of the play along it unused, having been out of reach
+  std::set<std::string> lookedFor;  // what a view was opened again for, along the play, and stayed untried in it
 };
+
+/// Whether the rules would count the event for a step: fed to the first open condition that waits for it, as the
+/// rules feed it, or else undoing a finished one that can be undone. A step's side effect (`also`) counts for none.
+bool CountsForAStep(room::ConditionEvent kind, const std::string& name) {
+  const auto rules = room::SingleLevelController::instance;
+  if (!rules || !rules->level) return false;
+  const room::PlayerEvent event{kind, name, std::nullopt};
+  for (const auto& collection : rules->level->taskCollection) {
+    if (collection->isFinished || !collection->isActive) continue;
+    for (const room::SingleTask& task : collection->tasks) {
+      if (task.isCompleted) continue;
+      if (task.conditions.Any([&](const auto& each) { return !each.completed && each.CheckCondition(event); }))
+        return true;
+    }
+    if (collection->nonFlowConditions.Any(
+            [&](const auto& each) { return !each.completed && each.CheckCondition(event); }))
+      return false;
+  }
+  const auto undoes = [&](const room::TaskCondition& each) {
+    return each.completed && each.canBeUnfinished && each.CheckCondition(event);
+  };
+  for (const auto& collection : rules->level->taskCollection) {
+    if (collection->tasks.Any([&](const room::SingleTask& task) { return task.conditions.Any(undoes); })) return true;
+    if (collection->nonFlowConditions.Any(undoes)) return false;
+  }
+  return false;
+}
+
+/// Whether a view holds a puzzle's board or a lock, whose state the play sets up and solves by its own moves.
+bool HoldsABoard(const room::ZoomZoneClickObject& opener) {
+  const auto views = room::ZoomZoneController::instance;
+  const auto view = views ? views->GetZoomZone(opener.zoomZoneId) : nullptr;
+  if (!view) return false;
+  bool found = false;
+  view->node().Walk(Search::IncludeInactive,
+                    [&](Node& node) { found = found || node.Get<room::MinigameObject>() || node.Get<room::Keypad>(); });
+  return found;
+}
+
+/// Along the play, what the room showed at its start is tried by the sweep from the start.
+bool IsLeftForTheStart(const Survey& survey, const Node& node) {
+  return survey.along && survey.atStart.contains(node.Path());
+}
+
+/// Whether a tap on the thing, or the view it opens, would take the play a step on, or change what a later step of
+/// it needs: a lock's slot, a view with a board.
+bool MovesThePlayOn(const Node& node) {
+  if (node.GetInParents<room::Keypad>()) return true;
+  if (const auto view = node.Get<room::ZoomZoneClickObject>(); view && HoldsABoard(*view)) return true;
+  const auto collection = node.Get<room::InteractableCollection>();
+  List<std::string> names{collection ? collection->interactableName : node.name};
+  if (collection) {
+    for (const auto& part : collection->interactables) {
+      if (part) names.push_back(part->GetInteractableName());
+    }
+  }
+  return names.Any([](const std::string& name) {
+    return CountsForAStep(room::ConditionEvent::Clicked, name) ||
+           CountsForAStep(room::ConditionEvent::OpenZoomZone, name);
+  });
+}
+
+/// Along the play, a thing that a tap now would take a step on is the play's own: not tried, and not missed.
+bool LeftToPlay(Survey& survey, const Node& node) {
+  if (!survey.along || !MovesThePlayOn(node)) return false;
+  survey.leftToPlay.insert(node.Path());
+  survey.missed.erase(node.Path());
+  survey.waiting.erase(node.Path());
+  survey.notedAlong.erase(node.Path());
+  return true;
+}
 
 /// Whether an effect of the room switches the node off or its collider: a cover that a step takes away, as a net
 /// hauled off a chest.
@@ -283,15 +374,27 @@ void NoteUnreached(Survey& survey, const Node& node, const std::string& name, co
   // In an open view, what stands in the way of a thing of the room is the view itself.
   const bool known = survey.missed.contains(node.Path()) || survey.waiting.contains(node.Path());
   if (depth > 0 && known) return;
+  // Once tried, or used by the play or gone from it unused, a thing is out of the count.
+  if (survey.tried.contains(node.Path()) || survey.leftToPlay.contains(node.Path()) ||
+      survey.settled.contains(node.Path()))
+    return;
   const Ref<Node> cover = CoverOf(node);
   auto& why = cover && IsLiftedLater(*cover) ? survey.waiting : survey.missed;
   (&why == &survey.missed ? survey.waiting : survey.missed).erase(node.Path());
   why[node.Path()] = name + ": " + obstacle;
+  if (survey.along) survey.notedAlong[node.Path()] = Ref<Node>(const_cast<Node*>(&node));
 }
 
 std::string NameOf(const Node& node) {
   const auto collection = node.Get<room::InteractableCollection>();
   return collection && !collection->interactableName.empty() ? collection->interactableName : node.name;
+}
+
+void MarkTried(Survey& survey, const Node& node) {
+  survey.tried.insert(node.Path());
+  survey.missed.erase(node.Path());
+  survey.waiting.erase(node.Path());
+  survey.notedAlong.erase(node.Path());
 }
 
 // Aims at a thing the sweep must reach and counts it tried; one that no tap reaches is noted with what is in its way.
@@ -301,9 +404,7 @@ std::optional<Vec2> ReachToTry(Survey& survey, Node& node, int depth) {
     NoteUnreached(survey, node, NameOf(node), aim.obstacle, depth);
     return std::nullopt;
   }
-  survey.tried.insert(node.Path());
-  survey.missed.erase(node.Path());
-  survey.waiting.erase(node.Path());
+  MarkTried(survey, node);
   return aim.point;
 }
 
@@ -319,9 +420,7 @@ void AwaitQuiet(Session& session, const Announcements& announced) {
 void TryThing(Session& session, Announcements& announced, room::InteractableCollection& thing, Vec2 point,
               Survey& survey) {
   Node& node = thing.node();
-  survey.tried.insert(node.Path());
-  survey.missed.erase(node.Path());
-  survey.waiting.erase(node.Path());
+  MarkTried(survey, node);
   if (session.options.verbose) session.Print("tapping " + node.Path());
   announced.TakeEffects();
 
@@ -355,6 +454,40 @@ void TryThing(Session& session, Announcements& announced, room::InteractableColl
   }
 }
 
+/// Whether the node shows once the views around it are open: the content of a closed view is switched off, and what
+/// is switched off in it stays off.
+bool WouldShow(const Node& node) {
+  for (Ref<Node> each(const_cast<Node*>(&node)); each; each = each->Parent()) {
+    const Ref<Node> above = each->Parent();
+    const bool isContent = above && above->Get<room::ZoomZoneClickObject>() && above->Child(0) == each;
+    if (!isContent && !each->IsActiveSelf()) return false;
+  }
+  return true;
+}
+
+/// What a view holds that has come out in it since it was looked into, and has not been tried, found out of reach or
+/// looked for in it before: a view's content is switched off while it is closed.
+List<std::string> UntriedIn(const room::ZoomZoneClickObject& opener, const Survey& survey) {
+  const auto views = room::ZoomZoneController::instance;
+  const auto view = views ? views->GetZoomZone(opener.zoomZoneId) : nullptr;
+  List<std::string> untried;
+  if (!view || view->node().ChildCount() == 0) return untried;
+  view->Content().Walk(Search::IncludeInactive, [&](Node& node) {
+    const auto collider = node.Get<Collider>();
+    if (!collider || !collider->IsEnabled() || node.Get<room::Background>() || !WouldShow(node)) return;
+    if (!node.Get<room::InteractableCollection>() && !node.Get<room::CollectableObject>() &&
+        !node.Get<room::ZoomZoneClickObject>())
+      return;
+    const std::string path = node.Path();
+    for (const auto* known : {&survey.tried, &survey.lookedFor, &survey.leftToPlay, &survey.settled, &survey.atStart}) {
+      if (known->contains(path)) return;
+    }
+    if (!survey.missed.contains(path) && !survey.waiting.contains(path) && !MovesThePlayOn(node))
+      untried.push_back(path);
+  });
+  return untried;
+}
+
 /// Closes the view that is open, once its close button takes a touch again: a board may hold every touch while it
 /// opens. A view that the tap did not open, as one whose step has not come, needs nothing.
 void CloseView(Session& session, const std::string& opener) {
@@ -379,9 +512,11 @@ void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, 
     for (const auto& collection : FindComponents<room::InteractableCollection>()) {
       if (!collection) continue;
       Node& node = collection->node();
-      if (survey.tried.contains(node.Path()) || !TakesTaps(node)) continue;
+      if (survey.tried.contains(node.Path()) || IsLeftForTheStart(survey, node) || !TakesTaps(node) ||
+          LeftToPlay(survey, node))
+        continue;
       AwaitQuiet(session, announced);
-      if (!TakesTaps(node)) continue;
+      if (!TakesTaps(node) || LeftToPlay(survey, node)) continue;
       const auto aim = Target(node.name).AimAt(node, Target::Need::Touchable);
       if (!aim.point) {
         NoteUnreached(survey, node, collection->interactableName, aim.obstacle, depth);
@@ -396,7 +531,9 @@ void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, 
     if (!item) continue;
     Node& node = item->node();
     const auto collider = node.Get<Collider>();
-    if (survey.tried.contains(node.Path()) || !IsInRoom(node) || !collider || !collider->IsActiveAndEnabled()) continue;
+    if (survey.tried.contains(node.Path()) || IsLeftForTheStart(survey, node) || !IsInRoom(node) || !collider ||
+        !collider->IsActiveAndEnabled())
+      continue;
     AwaitQuiet(session, announced);
     ReachToTry(survey, node, depth);
   }
@@ -405,7 +542,12 @@ void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, 
     if (!view) continue;
     Node& node = view->node();
     const auto collider = node.Get<Collider>();
-    if (survey.tried.contains(node.Path()) || !IsInRoom(node) || !collider || !collider->IsActiveAndEnabled()) continue;
+    if (!IsInRoom(node) || !collider || !collider->IsActiveAndEnabled()) continue;
+    // Along the play, a view is opened again for what has come out in it since.
+    const bool known = survey.tried.contains(node.Path()) || IsLeftForTheStart(survey, node);
+    List<std::string> fresh;
+    if (known && !(survey.along && !(fresh = UntriedIn(*view, survey)).empty())) continue;
+    if (LeftToPlay(survey, node)) continue;
     const auto point = ReachToTry(survey, node, depth);
     if (!point) continue;
     AwaitQuiet(session, announced);
@@ -414,6 +556,7 @@ void TryWhatIsShown(Session& session, Announcements& announced, Survey& survey, 
     const auto puzzles = room::MinigameController::instance;
     if (!puzzles || !puzzles->IsMiniGameOpened()) TryWhatIsShown(session, announced, survey, depth + 1);
     CloseView(session, node.name);
+    survey.lookedFor.insert(fresh.begin(), fresh.end());
   }
 }
 
@@ -429,14 +572,100 @@ std::string PanPoint() {
   return "0.5,0.85";
 }
 
+/// What the sweep has found in the script's room so far, over its launches: a thing is known by its path.
+struct Sweep {
+  Survey survey;
+  std::unique_ptr<Announcements> announced;  // in the game that runs
+
+  Announcements& Announced() {
+    if (!announced || !announced->Hears()) {
+      announced.reset();
+      announced = std::make_unique<Announcements>();
+    }
+    return *announced;
+  }
+};
+
+Sweep sweep;
+
+/// Whether the play stands between two moves in the room alone: no view, puzzle or screen open, no finger down and
+/// nothing held from the bar, so that a tap now is one a player could make before the next move.
+bool IsBetweenMoves() {
+  const auto rules = room::SingleLevelController::instance;
+  const auto dialogs = shell::UIManager::instance;
+  const auto views = room::ZoomZoneController::instance;
+  const auto puzzles = room::MinigameController::instance;
+  const auto bar = room::AssetBar::instance;
+  const bool fingerDown = !Input::RawTouches().empty() && !Input::RawTouches().front().IsOver();
+  return rules && rules->level && dialogs && dialogs->IsGameplayOnlyActive() && views && !views->isSomethingOpened() &&
+         !views->isMoving() && (!puzzles || !puzzles->IsMiniGameOpened()) && (!bar || !bar->selected) && !fingerDown;
+}
+
+/// What the sweep from the start will try: what a tap reaches now, and what lies in the views.
+std::set<std::string> StartThings() {
+  std::set<std::string> things;
+  for (const auto& collider : FindComponents<Collider>()) {
+    if (!collider || !collider->IsActiveAndEnabled()) continue;
+    Node& node = collider->node();
+    const bool takes = node.Get<room::InteractableCollection>() || node.Get<room::ZoomZoneClickObject>() ||
+                       node.Get<room::CollectableObject>();
+    if (takes && IsInRoom(node) && Target(node.name).AimAt(node, Target::Need::Touchable).point)
+      things.insert(node.Path());
+  }
+  for (const auto& view : FindComponents<room::ZoomZoneClickObject>(Search::IncludeInactive)) {
+    if (!view || view->node().ChildCount() == 0) continue;
+    view->Content().Walk(Search::IncludeInactive, [&](Node& node) {
+      if (node.Get<Collider>() && WouldShow(node)) things.insert(node.Path());
+    });
+  }
+  return things;
+}
+
+/// After a move of the play: tries what has come out and a tap cannot take a step on. What was out of reach and has
+/// gone again left the play unused.
+void SweepAlong(Session& session, std::string_view line) {
+  Survey& survey = sweep.survey;
+  // What follows a `seed` line draws on the chance it sets, which a tap would use up.
+  if (!survey.along || Args(line).Take("seed") || !IsBetweenMoves()) return;
+  for (auto each = survey.notedAlong.begin(); each != survey.notedAlong.end();) {
+    const Ref<Node>& node = each->second;
+    const auto collider = node ? node->Get<Collider>() : nullptr;
+    if (collider && collider->IsActiveAndEnabled()) {
+      ++each;
+      continue;
+    }
+    survey.missed.erase(each->first);
+    survey.waiting.erase(each->first);
+    survey.settled.insert(each->first);
+    each = survey.notedAlong.erase(each);
+  }
+  TryWhatIsShown(session, sweep.Announced(), survey);
+}
+
 }  // namespace
 
-COMMAND("check-answers", "",
+AT_LAUNCH() {
+  sweep.announced.reset();
+  sweep.survey.watched = Watched{};
+}
+
+COMMAND("check-answers", "[along]",
         "taps every thing of the room and of its views, panning to both sides: each must move and sound by its own "
-        "tap, and none may be out of reach") {
+        "tap, and none may be out of reach, nor left under a cover that nothing lifts. With `along`, from now on it "
+        "also tries, after each line of the script, what has come out since, if a tap on it takes no step; what it "
+        "finds is told by the next check-answers") {
   session.EnsureRunning();
-  Announcements announced;
-  Survey survey;
+  Survey& survey = sweep.survey;
+  if (args.Take("along")) {
+    AwaitQuiet(session, sweep.Announced());
+    survey.atStart = StartThings();
+    survey.along = true;
+    session.betweenLines = [&session](std::string_view line) { SweepAlong(session, line); };
+    return;
+  }
+  survey.along = false;
+  session.betweenLines = nullptr;
+  Announcements& announced = sweep.Announced();
   TryWhatIsShown(session, announced, survey);
   // The second pan to the left goes beyond the start, to the other side.
   for (const char* way : {"right", "left", "left"}) {
@@ -444,12 +673,18 @@ COMMAND("check-answers", "",
     session.Wait(kAnswerSeconds);
     TryWhatIsShown(session, announced, survey);
   }
-  for (const auto& [path, why] : survey.waiting) {
-    if (session.options.verbose) session.Print("left for later, under a cover that a step takes away: " + why);
+  if (session.options.verbose) {
+    for (const std::string& path : survey.leftToPlay) {
+      if (!survey.tried.contains(path)) session.Print("left to the play, whose step it takes: " + path);
+    }
   }
   List<std::string> wrong = survey.silent;
   for (const auto& [path, why] : survey.missed) wrong.push_back("never tried " + why);
-  if (survey.tried.empty() && wrong.empty()) Fail("the room has no thing to tap");
+  for (const auto& [path, why] : survey.waiting)
+    wrong.push_back("never tried " + why + ", and no step of the play took that away");
+  const bool none = survey.tried.empty() && wrong.empty();
+  sweep.survey = Survey{};
+  if (none) Fail("the room has no thing to tap");
   if (!wrong.empty()) Fail("{}", Join(wrong, "\n  "));
 }
 
