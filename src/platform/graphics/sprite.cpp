@@ -12,7 +12,8 @@ constexpr float kSpritePixelsPerUnit = 100;
 using Atlas = std::map<std::string, Sprite::Shape, std::less<>>;
 
 /// Weak, so that a level's pictures go with the last of its sprites.
-Static<std::map<std::string, std::weak_ptr<const Atlas>>> atlases;
+using Atlases = std::map<std::string, std::weak_ptr<const Atlas>, std::less<>>;
+Static<Atlases> atlases;
 
 Sprite::Shape ReadShape(const Reader& entry, const List<TexturePtr>& pages) {
   Sprite::Shape shape{.texture = pages[entry.Member("page").As<int>()], .size = entry.Member("size").As<Vec2>()};
@@ -44,12 +45,16 @@ Atlas ReadAtlas(const std::string& picture, const std::string& index) {
   return atlas;
 }
 
-std::shared_ptr<const Atlas> FindAtlas(const std::string& picture) {
-  std::shared_ptr<const Atlas> atlas = (*atlases)[picture].lock();
-  if (const std::string index = picture + ".json"; !atlas && HasDocument(index)) {
-    (*atlases)[picture] = atlas = std::make_shared<Atlas>(ReadAtlas(picture, index));
-    ForgetDocument(index);  // the atlas holds all of it, and lives only as long as its sprites
+std::shared_ptr<const Atlas> FindAtlas(std::string_view picture) {
+  const auto known = atlases->find(picture);
+  if (known != atlases->end()) {
+    if (std::shared_ptr<const Atlas> atlas = known->second.lock()) return atlas;
   }
+  const std::string index = fmt::format("{}.json", picture);
+  if (!HasDocument(index)) return nullptr;
+  auto atlas = std::make_shared<const Atlas>(ReadAtlas(std::string(picture), index));
+  atlases->insert_or_assign(std::string(picture), atlas);
+  ForgetDocument(index);  // the atlas holds all of it, and lives only as long as its sprites
   return atlas;
 }
 
@@ -60,7 +65,7 @@ std::string Missing(std::string_view path) { return fmt::format("there is no spr
 Sprite Sprite::Find(std::string_view path) {
   const size_t mark = path.find('#');
   if (mark == path.npos) return {};
-  const std::shared_ptr<const Atlas> atlas = FindAtlas(std::string(path.substr(0, mark)));
+  const std::shared_ptr<const Atlas> atlas = FindAtlas(path.substr(0, mark));
   if (!atlas) return {};
   Sprite sprite;
   if (const auto found = atlas->find(path.substr(mark + 1)); found != atlas->end())

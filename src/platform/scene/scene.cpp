@@ -12,7 +12,7 @@ namespace {
 /// may point forward, and all fields are read before any limit is checked.
 class TreeBuilder {
  public:
-  explicit TreeBuilder(const Json& json) : top(BuildNode(json, shelf, "")) {
+  explicit TreeBuilder(const Json& json) : top(BuildNode(json, shelf, kNoSource)) {
     for (const Unread& entry : unread) Read(entry, detail::ReadFields);
     for (const Unread& entry : unread) Read(entry, detail::FinishReading);
   }
@@ -23,8 +23,10 @@ class TreeBuilder {
   struct Unread {
     Component& component;
     const Json::Member& json;
-    std::string source;
+    const std::string& source;  // held by the tree's text, which outlives the builder
   };
+
+  static inline const std::string kNoSource;
 
   static void Read(const Unread& entry, void (*step)(const TypeInfo&, void*, const Reader&)) {
     const Reader::Context context{.source = entry.source, .node = &entry.component.node()};
@@ -49,8 +51,8 @@ class TreeBuilder {
 
   Node& BuildNode(const Json& json, Node& parent, const std::string& outerSource) {
     Node& node = Lifecycle::Attach(std::make_unique<Node>(), parent);
-    const Reader::Context context{.source = json["source"].IsString() ? json["source"].AsString() : outerSource,
-                                  .node = &node};
+    const std::string& source = json["source"].IsString() ? json["source"].AsString() : outerSource;
+    const Reader::Context context{.source = source, .node = &node};
     const Reader reader(json, context);
     if (!json.IsObject()) reader.Refuse("a node is expected");
     if (json.Find("name")) reader.Member("name").Into(node.name);
@@ -63,11 +65,11 @@ class TreeBuilder {
       }
       auto component = detail::CreateComponent(key.substr(0, key.find('#')));
       if (!component) reader.Refuse(fmt::format("unknown component \"{}\"", key));
-      unread.push_back({Lifecycle::Attach(std::move(component), node), member, context.source});
+      unread.push_back({Lifecycle::Attach(std::move(component), node), member, source});
     }
     if (json.Find("children")) {
       const Reader children = reader.Member("children");
-      for (int i = 0; i < children.Count(); ++i) BuildNode(children.Item(i).json, node, context.source);
+      for (int i = 0; i < children.Count(); ++i) BuildNode(children.Item(i).json, node, source);
     }
     return node;
   }
@@ -110,6 +112,12 @@ std::unique_ptr<Node> CopyTree(const Node& original, CloneMap& clones) {
   return copy;
 }
 
+size_t ClonedObjectCount(const Node& node) {
+  size_t count = 1 + node.OwnedComponents().size();
+  for (const auto& child : node.OwnedChildren()) count += ClonedObjectCount(*child);
+  return count;
+}
+
 }  // namespace
 
 Ref<Node> CreateNode(std::string name, Ref<Node> parent) {
@@ -130,6 +138,7 @@ void CheckTree(const Json& tree, const std::function<void(Node&)>& inspect) {
 
 Ref<Node> Clone(const Node& original, Ref<Node> parent) {
   CloneMap clones;
+  clones.reserve(ClonedObjectCount(original));
   std::unique_ptr<Node> copy = CopyTree(original, clones);
   for (const auto& [from, twin] : clones) detail::RemapRecord(TypeOf(*twin), detail::SelfOf(*twin), clones);
   return Place(std::move(copy), parent);

@@ -21,6 +21,14 @@ struct NamedComponent {
 struct Registry {
   std::unordered_map<const std::type_info*, Class> classes;
   std::multimap<std::string, NamedComponent, std::less<>> components;
+  /// Each name's one class, or null for a name that two share: building a scene looks up every component by name.
+  std::unordered_map<std::string_view, const NamedComponent*> byName;
+
+  void Add(std::string name, NamedComponent named) {
+    const auto placed = components.emplace(std::move(name), std::move(named));
+    const auto [entry, added] = byName.emplace(placed->first, &placed->second);
+    if (!added) entry->second = nullptr;
+  }
 };
 
 Registry& TheRegistry() {
@@ -34,10 +42,11 @@ const Class* FindClass(const std::type_info& type) {
 }
 
 const NamedComponent* FindNamed(std::string_view name) {
-  const auto [first, last] = TheRegistry().components.equal_range(name);
-  if (first == last) return nullptr;
-  if (std::next(first) != last) Fault(fmt::format("two component classes are called {}", name));
-  return &first->second;
+  const Registry& registry = TheRegistry();
+  const auto found = registry.byName.find(name);
+  if (found == registry.byName.end()) return nullptr;
+  if (!found->second) Fault(fmt::format("two component classes are called {}", name));
+  return found->second;
 }
 
 }  // namespace
@@ -55,11 +64,11 @@ std::string detail::ClassName(const std::type_info& type) {
 void detail::RegisterClass(const std::type_info& type, const TypeInfo& (*describe)(),
                            std::unique_ptr<Component> (*create)()) {
   TheRegistry().classes[&type] = {describe, create};
-  TheRegistry().components.emplace(ClassName(type), NamedComponent{&type, create});
+  TheRegistry().Add(ClassName(type), NamedComponent{&type, create});
 }
 
 void RegisterVariant(std::string name, const std::type_info& type, std::function<std::unique_ptr<Component>()> create) {
-  TheRegistry().components.emplace(std::move(name), NamedComponent{&type, std::move(create)});
+  TheRegistry().Add(std::move(name), NamedComponent{&type, std::move(create)});
 }
 
 const TypeInfo& detail::RegisteredType(const std::type_info& type) {

@@ -96,14 +96,20 @@ void PrefsDatabase::MoveAside() {
 
 void PrefsDatabase::Store(const Values& values, const Keys& changed) {
   SQLite::Transaction transaction(*database);
+  // Each statement is compiled once a commit, not once a key.
+  std::optional<SQLite::Statement> replace, remove;
   for (const std::string& key : changed) {
     const auto found = values.find(key);
     const bool deleted = found == values.end();
-    SQLite::Statement change(*database,
-                             deleted ? "DELETE FROM prefs WHERE key = ?" : "REPLACE INTO prefs VALUES (?, ?)");
+    std::optional<SQLite::Statement>& kept = deleted ? remove : replace;
+    if (!kept)
+      kept.emplace(*database, deleted ? "DELETE FROM prefs WHERE key = ?" : "REPLACE INTO prefs VALUES (?, ?)");
+    SQLite::Statement& change = *kept;
     change.bind(1, key);
     if (!deleted) std::visit([&](const auto& value) { change.bind(2, value); }, found->second);
     change.exec();
+    change.reset();
+    change.clearBindings();
   }
   transaction.commit();
 }

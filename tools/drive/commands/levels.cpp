@@ -26,8 +26,8 @@ List<std::string> chosenLevels;  // in place of the game's own, at every launch
 Ref<LevelOrder> prepared;
 
 /// One of the game's levels, a puzzle's bare room, or a "level" or one of the "levels" in the tests' content.
-Shared<SingleLevel> LevelNamed(const std::string& name) {
-  for (const auto& level : GameLevels()) {
+Shared<SingleLevel> LevelNamed(const std::string& name, const Levels& levels = GameLevels()) {
+  for (const auto& level : levels) {
     if (level->levelName == name) return level;
   }
   if (name.starts_with(kBoardPrefix)) {
@@ -113,9 +113,10 @@ COMMAND(
     "launches as a player who has just reached that level, and cuts its intro; past the tutorial, or in that variant") {
   const std::string name = args.Word();
   session.Launch(kGameScene);
-  const Shared<SingleLevel> level = LevelNamed(name);
+  const Levels levels = GameLevels();
+  const Shared<SingleLevel> level = LevelNamed(name, levels);
   if (!chosenLevels.Contains(name))
-    chosenLevels = GameLevels().Contains(level) ? List<std::string>() : List<std::string>{name};
+    chosenLevels = levels.Contains(level) ? List<std::string>() : List<std::string>{name};
   session.Tick();
   Reach(LevelOrder::instance->defaultLevels, level);
   Prefs::SetString(guidance::kTutorialExplained, "asd");
