@@ -71,8 +71,8 @@ void BattlePassDialog::AddCell() {
 }
 
 bool BattlePassDialog::MakeCellsAhead() {
-  if (IsActiveAndEnabled()) return false;  // showing it has made them
-  if (!LevelOrder::instance) return true;
+  if (IsActiveAndEnabled()) return false;   // showing it has made them
+  if (!LevelOrder::instance) return false;  // with no order of levels there is no row to size, now or later
   const int count = std::max(1, LevelOrder::instance->defaultLevels.Count());
   Cell(0).node().SetActive(false);  // as when the row is set up
   for (int made = 0; made < kCellsAheadPerTick && CellCount() < count; ++made) AddCell();
