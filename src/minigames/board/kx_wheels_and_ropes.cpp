@@ -235,7 +235,7 @@ void KxWheelsAndRopes::ReanchorBefore(Ref<Wheel> head) {
 void KxWheelsAndRopes::ReanchorTurned(Ref<Wheel> head) {
   Node* met = nullptr;
   for (Ref<Wheel> wheel = head; wheel && wheel->nextWheel; wheel = wheel->nextWheel) {
-    wheel->TakeRopeOf(*wheel->nextWheel);
+    wheel->TakeRope(wheel->nextWheel->Rope());
     Node* holder = wheel->Holder();
     if (!holder || holder == met) continue;
     met = holder;
@@ -282,7 +282,7 @@ void KxWheelsAndRopes::Merge(Ref<Wheel> meeting) {
       const Ref<Wheel> older = wheel->previousWheel;
       std::swap(wheel->nextWheel, wheel->previousWheel);
       if (wheel->nextWheel) {
-        wheel->TakeRopeOf(*wheel->nextWheel);
+        wheel->TakeRope(wheel->nextWheel->Rope());
         // The meeting wheel starts a stretch whatever came after it, since the drag's own rope arrives there.
         const Ref<Wheel> newer = wheel->previousWheel;
         Node* holder = wheel->Holder();

@@ -53,7 +53,14 @@ class KxWheelsAndRopesWheel final : public MiniGameInputController {
 
   Vec2 Centre() const { return node().Position(); }
   Node* Holder() const { return ropeParent ? ropeParent.Get() : nullptr; }
-  void TakeRopeOf(const Wheel& other);
+  /// The rope that this wheel refers to now, which it or another wheel can be given back later.
+  struct HeldRope {
+    Ref<SpriteRenderer> rope;
+    Ref<Node> holder;
+  };
+  HeldRope Rope() const { return {rope, ropeParent}; }
+  /// Makes this wheel refer to that rope.
+  void TakeRope(const HeldRope& held);
 
  private:
   void Awake() override;

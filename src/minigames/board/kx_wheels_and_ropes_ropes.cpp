@@ -7,17 +7,6 @@ namespace {
 
 using Wheel = KxWheelsAndRopesWheel;
 
-/// A rope reference that a wheel keeps aside while another is laid onto it.
-struct Held {
-  static Held Of(const Wheel& wheel) { return {wheel.rope, wheel.ropeParent}; }
-  void GiveTo(Wheel& wheel) const {
-    wheel.rope = rope;
-    wheel.ropeParent = holder;
-  }
-  Ref<SpriteRenderer> rope;
-  Ref<Node> holder;
-};
-
 /// The three wheels lie in one row or in one column.
 bool InLine(const Wheel& a, const Wheel& b, const Wheel& c) {
   return (a.gridPosition.x == b.gridPosition.x && b.gridPosition.x == c.gridPosition.x) ||
@@ -31,9 +20,9 @@ bool InRowOrColumn(const Wheel& wheel, const Wheel& other) {
 
 }  // namespace
 
-void KxWheelsAndRopesWheel::TakeRopeOf(const Wheel& other) {
-  rope = other.rope;
-  ropeParent = other.ropeParent;
+void KxWheelsAndRopesWheel::TakeRope(const HeldRope& held) {
+  rope = held.rope;
+  ropeParent = held.holder;
 }
 
 // The rope starts half a cell behind its holder, so that it wraps round the wheel like a belt.
@@ -64,7 +53,7 @@ void KxWheelsAndRopesWheel::SetRope(bool reverse) {
   Ref<Wheel> from = (*this).*link;
   while (from && !from->rope) from = (*from).*link;
   if (!from) return;
-  TakeRopeOf(*from);
+  TakeRope(from->Rope());
   rope->sortingOrder = wheelsMgController->ropePlacedOrder;
   DrawRope(ropeParent->Position(), Centre(), true);
 }
@@ -74,7 +63,7 @@ void KxWheelsAndRopesWheel::ConnectRope() {
   if (before->isSpecial || !before->previousWheel || !InLine(*before->previousWheel, *before, *this))
     return SetRope(false);
   before->DestroyRope();
-  before->TakeRopeOf(*before->previousWheel);
+  before->TakeRope(before->previousWheel->Rope());
   SetRope(false);
 }
 
@@ -91,22 +80,22 @@ void KxWheelsAndRopesWheel::ConnectExistingRope() {
     const Ref<Wheel> further = onward->nextWheel;
     if (onward->ropeParent && further && further->ropeParent && InRowOrColumn(*further, *this)) onward->DestroyRope();
     Ref<Wheel> placed = onward;
-    Held remembered = Held::Of(*onward);
+    HeldRope remembered = onward->Rope();
     onward->SetRope(false);
     for (Ref<Wheel> wheel = further; wheel && InRowOrColumn(*wheel, *this); wheel = wheel->nextWheel) {
-      remembered = Held::Of(*wheel);
+      remembered = wheel->Rope();
       wheel->SetRope(false);
       placed = wheel;
     }
-    remembered.GiveTo(*placed);
+    placed->TakeRope(remembered);
   } else {
     if (beforeLast && InRowOrColumn(*beforeLast, *this)) {
       last->DropFreeRope();
       last->SetRope(false);
     }
-    const Held remembered = Held::Of(*this);
+    const HeldRope remembered = Rope();
     SetRope(false);
-    remembered.GiveTo(*this);
+    TakeRope(remembered);
   }
   board.lastSelectedWheel = board.currentWheel = {};
 }
@@ -120,19 +109,19 @@ void KxWheelsAndRopesWheel::BreakRopeConnection() {
   if (after && after->nextWheel) {
     after->CreateRope();
     Ref<Wheel> wheel = after->nextWheel, placed;
-    Held remembered;
+    HeldRope remembered;
     for (; wheel && InRowOrColumn(*wheel, *after); wheel = wheel->nextWheel) {
-      remembered = Held::Of(*wheel);
+      remembered = wheel->Rope();
       wheel->SetRope(false);
       placed = wheel;
     }
-    if (wheel && placed) remembered.GiveTo(*placed);
+    if (wheel && placed) placed->TakeRope(remembered);
   }
 
   if (before && before->previousWheel) {
     const Ref<Wheel> first = before->previousWheel;
     if (!InLine(*first, *before, *this)) {
-      before->TakeRopeOf(*first);
+      before->TakeRope(first->Rope());
     } else {
       before->CreateRope();
       Ref<Wheel> placed;
@@ -151,7 +140,7 @@ void KxWheelsAndRopesWheel::BreakRopeConnection() {
 void KxWheelsAndRopesWheel::DropFreeRope() {
   if (!ropeParent) return;
   DestroyNow(ropeParent);
-  if (previousWheel) TakeRopeOf(*previousWheel);
+  if (previousWheel) TakeRope(previousWheel->Rope());
 }
 
 void KxWheelsAndRopesWheel::DestroyRope() {
