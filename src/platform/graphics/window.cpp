@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/core/mapped_files.h"
 #include "platform/graphics/gl/compositor.h"
 #include "platform/graphics/gl/driver_code.h"
 #include "platform/graphics/screen.h"
@@ -126,14 +127,16 @@ void Window::ApplySize() {
 
 bool Window::Present(bool calm) {
   // Once the common ways of drawing are made, as a level starts loading and when the screen first rests after that,
-  // the driver's code that ran meanwhile has run, and what the loading freed lies in holes among what lives on, which
-  // the heap does not give back by itself. The next drawing brings back what it needs.
+  // the driver's code that ran meanwhile has run, the fonts' glyphs that were new are in the atlas, and what the
+  // loading freed lies in holes among what lives on, which the heap does not give back by itself. The next drawing
+  // brings back what it needs.
   const bool leavingLevel = Texture::LettingGoOfUnheld(), warming = parts->compositor.Warming();
   const bool drawn = parts->compositor.DrawIfChanged(calm);
   const bool settled = calm && std::exchange(parts->levelLoadedSinceRest, false);
   if (leavingLevel) parts->levelLoadedSinceRest = true;
   if (leavingLevel || settled || (warming && !parts->compositor.Warming())) {
     parts->driver.code.Release();
+    LetGoOfReadOnlyFiles();
     malloc_trim(0);
   }
   if (!drawn) return false;

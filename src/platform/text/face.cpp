@@ -4,6 +4,7 @@
 #include <hb.h>
 #include <unicode/uchar.h>
 
+#include "platform/core/mapped_files.h"
 #include "platform/text/unicode.h"
 
 namespace platform {
@@ -63,6 +64,8 @@ Face::Face(const Design& design) : design(design) {
   const Pattern found = FindBold(design.family);
   file = StringOf(found, FC_FILE);
   FcPatternGetInteger(found.get(), FC_INDEX, 0, &indexInFile);
+  // The shaper and the rasteriser map the file only to read it: the pages that they read may be let go of.
+  NoteReadOnlyFile(file);
 
   hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
   hb_face_t* face = hb_face_create(blob, indexInFile);

@@ -1,5 +1,10 @@
 #include "platform/text/glyph_atlas.h"
 
+#include <hb.h>
+
+#include <fstream>
+
+#include "platform/core/mapped_files.h"
 #include "platform/core/static.h"
 #include "platform/text/glyph_image.h"
 #include "support/scene_test.h"
@@ -44,6 +49,40 @@ TEST(GlyphImage, DistanceTransformFindsTheNearestSeedWithItsHeight) {
       }
     }
   }
+}
+
+/// What is resident of the process's mappings of a file.
+size_t ResidentKilobytesOf(const std::string& file) {
+  std::ifstream smaps("/proc/self/smaps");
+  size_t kilobytes = 0;
+  bool mapped = false;
+  for (std::string line; std::getline(smaps, line);) {
+    if (const auto parsed = ParseMapLine(line)) {
+      mapped = parsed->file == file;
+    } else if (mapped && line.starts_with("Rss:")) {
+      kilobytes += std::stoull(line.substr(4));
+    }
+  }
+  return kilobytes;
+}
+
+// A face's pages that were read are let go of, and a glyph made after that is the same.
+TEST(GlyphImage, FacesPagesLetGoOfAreReadBack) {
+  const Face& face = Face::For(U'钥', Font::Rounded);
+  std::vector<uint32_t> glyphs;
+  for (const char32_t character : U"钥匙门锁") {
+    if (hb_codepoint_t glyph = 0; character && hb_font_get_nominal_glyph(face.Shaper(), character, &glyph)) {
+      glyphs.push_back(glyph);
+    }
+  }
+  ASSERT_EQ(glyphs.size(), 4u);
+  std::vector<std::vector<uint8_t>> images;
+  for (const uint32_t glyph : glyphs) images.push_back(RasterizeGlyph(face, glyph));
+  const size_t before = ResidentKilobytesOf(face.file);
+  ASSERT_GT(before, 0u);
+  LetGoOfReadOnlyFiles();
+  EXPECT_LT(ResidentKilobytesOf(face.file), before);
+  for (size_t i = 0; i < glyphs.size(); ++i) EXPECT_EQ(RasterizeGlyph(face, glyphs[i]), images[i]) << glyphs[i];
 }
 
 /// The block of the page where the atlas put the glyph.

@@ -7,23 +7,23 @@
 
 namespace platform::gl {
 
-/// The code of the libraries that came in while a driver was opened. It stays resident after it ran, a software
-/// driver's compiler alone some fifty megabytes, though little of it runs again once the common ways of drawing are
-/// made.
+/// The code and constants of the libraries that came in while a driver was opened. They stay resident after they were
+/// used, a software driver's compiler alone some fifty megabytes, though little of them is used again once the common
+/// ways of drawing are made.
 class DriverCode {
  public:
   /// Notes the libraries loaded so far.
   DriverCode();
   /// Notes the code of those loaded since, as the driver's.
   void NoteOpened();
-  /// Lets go of the resident pages of the driver's code. They are the file's, unchanged, and what runs again is read
-  /// back from the file's cache.
+  /// Lets go of the resident pages of the driver's code and constants. They are the file's, unchanged, and what is used
+  /// again is read back from the file's cache.
   void Release() const;
 
  private:
   struct Mapping {
     uintptr_t start = 0, end = 0;
-    std::string file;
+    std::string perms, file;
     bool operator==(const Mapping&) const = default;
   };
 
