@@ -141,7 +141,7 @@ TEST_F(LockTest, TheDrumsOfTheStillKeypadMoveOnlyByABindingAndASkipWinsThem) {
   EXPECT_TRUE(lock->Get<Location_02_03_KeypadScene>()->GetIsFinished());
 }
 
-TEST_F(LockTest, OneSkipFromTheHelpTrayOpensBothLocksOfAPlateAndIsPaidOnce) {
+TEST_F(LockTest, OneMiniGameSkipOpensBothLocksOfAPlateAndIsPaidOnce) {
   Build(R"({"children": [{"EconomyManager": {}}, {"HintManager": {}}]})");
   RunTicks();
   meta::UserInventory& wallet = *meta::EconomyManager::instance->inventory;
@@ -167,7 +167,7 @@ TEST_F(LockTest, OneSkipFromTheHelpTrayOpensBothLocksOfAPlateAndIsPaidOnce) {
   EXPECT_EQ(wallet.skipsBalance, 0);
   EXPECT_EQ(std::ranges::count(reactions, std::string(kMiniGameSkipped)), 1);
   wallet.skipsBalance = 1;
-  guidance::HintManager::instance->SkipMiniGameClicked();  // a second press of the button, while the lock closes
+  guidance::HintManager::instance->SkipMiniGameClicked();  // a second skip, while the lock closes
   RunSeconds(0.5f);
   EXPECT_EQ(wins, 2);
   EXPECT_EQ(wallet.skipsBalance, 1);

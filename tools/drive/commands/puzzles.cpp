@@ -2,12 +2,12 @@
 #include <fstream>
 
 #include "gestures.h"
-#include "guidance/hints/hint_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "room/input/input_manager.h"
+#include "room/minigame/minigame_object.h"
 #include "room/reactions/reaction_controller.h"
 #include "room/zoom/zoom_zone_click_object.h"
 #include "room/zoom/zoom_zone_controller.h"
@@ -105,8 +105,14 @@ class BoardCheck {
 
   void Run() {
     Try("the solution", [&] { ExpectWin(); });
-    Try("a skip from the start", [&] { Begin(0), Skip(); });
-    Try("a skip from mid-play", [&] { Begin(moves.Count() / 2), Skip(); });
+    // A lock's help tray offers no skip: the player opens it by its code alone.
+    isLock = FindComponents<MinigameObject>(Search::IncludeInactive).Any([](const auto& board) {
+      return board->keypadHint;
+    });
+    if (!isLock) {
+      Try("a skip from the start", [&] { Begin(0), Skip(); });
+      Try("a skip from mid-play", [&] { Begin(moves.Count() / 2), Skip(); });
+    }
     Try("closing the view during the first move", [&] { Begin(1), CloseView(session), ExpectWayOn(); });
     Try("closing the view during the last move", [&] { Begin(moves.Count()), CloseView(session), ExpectWin(); });
     Try("random touches", [&] { Begin(0), Rampage(), ExpectWayOn(); });
@@ -139,7 +145,8 @@ class BoardCheck {
     if (!Input::Touches().empty()) Release(session);
     session.WaitUntil(kSettleSeconds,
                       [] { return Finding{InputManager::instance->isBlockerActive(), "input stays blocked"}; });
-    guidance::HintManager::instance->SkipMiniGameClicked();
+    session.Run("wallet skips 1");  // a player with a skip to spend
+    session.Run("skip puzzle");
     ExpectWin();
   }
 
@@ -158,7 +165,7 @@ class BoardCheck {
     session.Wait(kSettleSeconds);
     if (!IsWon(session) && !AnswersATouch(session)) Fail("the board no longer answers a touch");
     session.Wait(kSettleSeconds);
-    if (IsWon(session)) return;
+    if (IsWon(session) || isLock) return;
     OpenView(session);  // touching a piece that was dragged astray may have closed it
     Skip();
   }
@@ -166,6 +173,7 @@ class BoardCheck {
   Session& session;
   std::string board, seedLine;
   List<std::string> moves;
+  bool isLock = false;
 };
 
 }  // namespace
