@@ -73,6 +73,9 @@ void BattlePassDialog::AddCell() {
 bool BattlePassDialog::MakeCellsAhead() {
   if (IsActiveAndEnabled()) return false;   // showing it has made them
   if (!LevelOrder::instance) return false;  // with no order of levels there is no row to size, now or later
+  // The overview opens from the main menu alone, so its cells wait while another screen shows.
+  const auto dialogs = shell::UIManager::instance;
+  if (dialogs && id == DialogIDs::BattlepassCurrentStateDialog && !dialogs->IsOpen(DialogIDs::MainMenu)) return true;
   const int count = std::max(1, LevelOrder::instance->defaultLevels.Count());
   Cell(0).node().SetActive(false);  // as when the row is set up
   for (int made = 0; made < kCellsAheadPerTick && CellCount() < count; ++made) AddCell();
