@@ -99,6 +99,7 @@ double ThreadCpuMs() {
 }
 
 void PrintRoomStart();
+void PrintPeakRise();
 
 BEFORE_TICK() {
   if (!watch.on) return;
@@ -140,7 +141,10 @@ AFTER_TICK() {
     if (frame.ms > opening.frame.ms) opening.frame = frame;
     opening.mostCpuMs = std::max(opening.mostCpuMs, frame.cpuMs);
   }
-  if (watch.roomLines) PrintRoomStart();
+  if (watch.roomLines) {
+    PrintRoomStart();
+    PrintPeakRise();
+  }
 }
 
 // What a room holds once it has settled.
@@ -269,6 +273,20 @@ void PrintRoomStart() {
   fmt::print("room={} tick={} resident_mb={:.1f} peak_mb={} heap_mb={:.1f} main_heap_mb={:.1f} free_mb={:.1f}\n",
              watch.room, watch.ticks, ResidentMegabytes(), PeakMegabytes(), HeapMegabytes(),
              static_cast<double>(heap.arena) / (1 << 20), static_cast<double>(heap.fordblks) / (1 << 20));
+  std::fflush(stdout);
+}
+
+/// Where the peak was reached: each tick after which it stands 2 MB above where it last stood at such a line.
+void PrintPeakRise() {
+  constexpr long kRise = 2;
+  static long printed = 0;
+  const long peak = PeakMegabytes();
+  if (peak < printed + kRise) return;
+  printed = peak;
+  const struct mallinfo2 heap = mallinfo2();
+  fmt::print("peak tick={} peak_mb={} resident_mb={:.1f} heap_mb={:.1f} main_heap_mb={:.1f} free_mb={:.1f}{} {}\n",
+             watch.ticks, peak, ResidentMegabytes(), HeapMegabytes(), static_cast<double>(heap.arena) / (1 << 20),
+             static_cast<double>(heap.fordblks) / (1 << 20), IsLoadingLevel() ? " loading" : "", Where());
   std::fflush(stdout);
 }
 
