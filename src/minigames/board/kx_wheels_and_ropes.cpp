@@ -209,26 +209,11 @@ void KxWheelsAndRopes::CutOut(Ref<Wheel> wheel) {
       dropped->ResetToDefault();
     }
   }
-  if (const Ref<Wheel> before = std::exchange(wheel->previousWheel, {})) {
-    before->nextWheel = {};
-    ReanchorBefore(HeadOf(before));
-  }
+  if (const Ref<Wheel> before = std::exchange(wheel->previousWheel, {})) before->nextWheel = {};
   if (const Ref<Wheel> after = std::exchange(wheel->nextWheel, {}); after && reaches) {
     after->previousWheel = {};
     TurnAround(beyond);
     ReanchorTurned(beyond.back());
-  }
-}
-
-void KxWheelsAndRopes::ReanchorBefore(Ref<Wheel> head) {
-  Node* met = nullptr;
-  for (Ref<Wheel> wheel = head; wheel; wheel = wheel->nextWheel) {
-    Node* holder = wheel->Holder();
-    if (!holder || holder == met) continue;
-    met = holder;
-    if (Distance(Vec2(holder->Position()), wheel->Centre()) < kAnchoredWithin) return;
-    holder->Rotate(180);
-    holder->SetPosition(wheel->node().Position());
   }
 }
 
@@ -239,8 +224,7 @@ void KxWheelsAndRopes::ReanchorTurned(Ref<Wheel> head) {
     Node* holder = wheel->Holder();
     if (!holder || holder == met) continue;
     met = holder;
-    holder->Rotate(180);
-    holder->SetPosition(wheel->node().Position());
+    wheel->HoldRopeHere();
   }
 }
 
@@ -288,8 +272,7 @@ void KxWheelsAndRopes::Merge(Ref<Wheel> meeting) {
         Node* holder = wheel->Holder();
         const bool startsStretch = wheel == meeting || (newer && newer->Holder() != holder);
         if (startsStretch && holder && Distance(Vec2(holder->Position()), wheel->Centre()) > kAnchoredWithin) {
-          holder->SetPosition(wheel->node().Position());
-          holder->Rotate(180);
+          wheel->HoldRopeHere();
         }
       }
       wheel = older;
@@ -297,6 +280,7 @@ void KxWheelsAndRopes::Merge(Ref<Wheel> meeting) {
   }
   Link(lastSelectedWheel, meeting);
   meeting->ConnectExistingRope();
+  lastSelectedWheel = currentWheel = {};  // the free rope is laid now, so the release that ends the drag drops none
   Connect(startWheel->specialID);
 }
 

@@ -38,6 +38,8 @@ class KxWheelsAndRopesWheel final : public MiniGameInputController {
   void BreakRopeConnection();
   /// Drops the free rope that follows the finger from this wheel, which then refers to the rope that arrives at it.
   void DropFreeRope();
+  /// Turns the rope that this wheel refers to end for end and holds it here, where its stretch now starts.
+  void HoldRopeHere();
   /// Takes away the rope that this wheel refers to, with its holder.
   void DestroyRope();
 
@@ -131,7 +133,6 @@ class KxWheelsAndRopes final : public Puzzle {
   void StartFreeRope(Ref<Wheel> wheel);
   void Erase(Ref<Wheel> special);
   void CutAfter(Ref<Wheel> wheel);
-  void ReanchorBefore(Ref<Wheel> head);
   void ReanchorTurned(Ref<Wheel> head);
 
   Vec2 gridSize{0};  // rows, columns

@@ -68,7 +68,6 @@ void KxWheelsAndRopesWheel::ConnectRope() {
 }
 
 void KxWheelsAndRopesWheel::ConnectExistingRope() {
-  KxWheelsAndRopes& board = *wheelsMgController;
   const Ref<Wheel> last = previousWheel, onward = nextWheel;
   const Ref<Wheel> beforeLast = last->previousWheel;
   // The free rope is dropped from the drag's last wheel; the meeting wheel keeps its own, the rope toward the rest of
@@ -97,7 +96,6 @@ void KxWheelsAndRopesWheel::ConnectExistingRope() {
     SetRope(false);
     TakeRope(remembered);
   }
-  board.lastSelectedWheel = board.currentWheel = {};
 }
 
 void KxWheelsAndRopesWheel::BreakRopeConnection() {
@@ -129,10 +127,7 @@ void KxWheelsAndRopesWheel::BreakRopeConnection() {
         wheel->SetRope(true);
         placed = wheel;
       }
-      if (placed) {
-        before->ropeParent->SetPosition(placed->node().Position());
-        before->ropeParent->Rotate(180);
-      }
+      if (placed) placed->HoldRopeHere();
     }
   }
 }
@@ -141,6 +136,12 @@ void KxWheelsAndRopesWheel::DropFreeRope() {
   if (!ropeParent) return;
   DestroyNow(ropeParent);
   if (previousWheel) TakeRope(previousWheel->Rope());
+}
+
+void KxWheelsAndRopesWheel::HoldRopeHere() {
+  if (!ropeParent) return;
+  ropeParent->Rotate(180);
+  ropeParent->SetPosition(node().Position());
 }
 
 void KxWheelsAndRopesWheel::DestroyRope() {
