@@ -171,8 +171,11 @@ void Lifecycle::Destroy(Component& component) {
 // Everything is disabled first and then told of its end, and references into the tree hold until all have been told.
 void Lifecycle::Destroy(Node& top) {
   if (top.dying) return;
-  const std::vector<Node*> nodes = Subtree(top);
-  for (Node* node : nodes) node->dying = true;
+  std::vector<Node*> nodes;
+  top.Walk(Search::IncludeInactive, [&](Node& node) {
+    node.dying = true;
+    nodes.push_back(&node);
+  });
   Refresh(top);
   for (Node* node : nodes) {
     for (size_t i = 0; i < node->components.size(); ++i) Farewell(*node->components[i]);
