@@ -665,6 +665,7 @@ COMMAND("check-answers", "[along]",
   }
   survey.along = false;
   session.betweenLines = nullptr;
+  const size_t triedAlong = survey.tried.size();
   Announcements& announced = sweep.Announced();
   TryWhatIsShown(session, announced, survey);
   // The second pan to the left goes beyond the start, to the other side.
@@ -674,6 +675,8 @@ COMMAND("check-answers", "[along]",
     TryWhatIsShown(session, announced, survey);
   }
   if (session.options.verbose) {
+    session.Print(fmt::format("tried {} things along the play and {} from the start", triedAlong,
+                              survey.tried.size() - triedAlong));
     for (const std::string& path : survey.leftToPlay) {
       if (!survey.tried.contains(path)) session.Print("left to the play, whose step it takes: " + path);
     }
