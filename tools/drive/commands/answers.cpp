@@ -59,6 +59,11 @@ class SceneComponents {
     }
     return *found;
   }
+  /// As they were last found, which may miss some that have come since.
+  const List<Ref<T>>& Earlier() {
+    if (!found) return Now();
+    return *found;
+  }
 
  private:
   std::optional<List<Ref<T>>> found;
@@ -94,6 +99,9 @@ class Announcements {
 
   /// Whether an effect of an announced reaction has yet to play, or has only just played.
   bool IsPending() const { return Time::Now() < busyUntil; }
+  /// Between the sweep's taps, as the play goes on, what answers a reaction is looked for among the things found
+  /// earlier: it is only to know how long delayed effects keep the room busy.
+  void SetTapping(bool on) { tapping = on; }
   /// Whether it hears the room that is loaded now.
   bool Hears() const { return controller && controller == room::ReactionController::instance; }
   /// The effects that answered since the last call.
@@ -101,7 +109,7 @@ class Announcements {
 
  private:
   void Heard(const std::string& id, room::CompletionType type) {
-    for (const auto& object : objects.Now()) {
+    for (const auto& object : tapping ? objects.Now() : objects.Earlier()) {
       if (!object) continue;
       for (const ReactionEvent& effect : object->reactionEvents) {
         if (effect.reactionId != id || effect.completionType != type) continue;
@@ -115,6 +123,7 @@ class Announcements {
   ListenerId listener{};
   SceneComponents<room::ReactionObject, Search::IncludeInactive> objects;
   float busyUntil = 0;
+  bool tapping = true;
   List<std::pair<Ref<room::ReactionObject>, ReactionEvent>> effects;
 };
 
@@ -202,6 +211,7 @@ struct Watched {
   SceneComponents<ParticleSystem> systems;
   SceneComponents<AudioSource> sources;
   SceneComponents<AudioSource, Search::IncludeInactive> allSources;
+  SceneComponents<room::ReactionObject, Search::IncludeInactive> effects;
 };
 
 /// Counts what stirs from now until `done` holds, checking after each tick.
@@ -342,7 +352,7 @@ bool LeftToPlay(Survey& survey, const Node& node) {
 
 /// Whether an effect of the room switches the node off or its collider: a cover that a step takes away, as a net
 /// hauled off a chest.
-bool IsLiftedLater(const Node& cover) {
+bool IsLiftedLater(const Node& cover, Watched& watched) {
   const auto lifts = [&](const room::ReactionObject& object, const ReactionEvent& effect) {
     if (effect.reactionType == ReactionType::Toggle) {
       const Ref<Node> toggled = effect.toogleSelf ? Ref<Node>(object.node()) : effect.objectToToggle;
@@ -354,10 +364,9 @@ bool IsLiftedLater(const Node& cover) {
       return collider && binding.operation == "SetEnabled" && &collider->node() == &cover;
     });
   };
-  return FindComponents<room::ReactionObject>(Search::IncludeInactive)
-      .Any([&](const Ref<room::ReactionObject>& object) {
-        return object->reactionEvents.Any([&](const ReactionEvent& effect) { return lifts(*object, effect); });
-      });
+  return watched.effects.Now().Any([&](const Ref<room::ReactionObject>& object) {
+    return object && object->reactionEvents.Any([&](const ReactionEvent& effect) { return lifts(*object, effect); });
+  });
 }
 
 /// The node whose collider takes a touch meant for the middle of this one, if any.
@@ -379,7 +388,7 @@ void NoteUnreached(Survey& survey, const Node& node, const std::string& name, co
       survey.settled.contains(node.Path()))
     return;
   const Ref<Node> cover = CoverOf(node);
-  auto& why = cover && IsLiftedLater(*cover) ? survey.waiting : survey.missed;
+  auto& why = cover && IsLiftedLater(*cover, survey.watched) ? survey.waiting : survey.missed;
   (&why == &survey.missed ? survey.waiting : survey.missed).erase(node.Path());
   why[node.Path()] = name + ": " + obstacle;
   if (survey.along) survey.notedAlong[node.Path()] = Ref<Node>(const_cast<Node*>(&node));
@@ -639,7 +648,10 @@ void SweepAlong(Session& session, std::string_view line) {
     survey.settled.insert(each->first);
     each = survey.notedAlong.erase(each);
   }
-  TryWhatIsShown(session, sweep.Announced(), survey);
+  Announcements& announced = sweep.Announced();
+  announced.SetTapping(true);
+  TryWhatIsShown(session, announced, survey);
+  announced.SetTapping(false);
 }
 
 }  // namespace
@@ -658,6 +670,7 @@ COMMAND("check-answers", "[along]",
   Survey& survey = sweep.survey;
   if (args.Take("along")) {
     AwaitQuiet(session, sweep.Announced());
+    sweep.Announced().SetTapping(false);
     survey.atStart = StartThings();
     survey.along = true;
     session.betweenLines = [&session](std::string_view line) { SweepAlong(session, line); };
@@ -667,6 +680,7 @@ COMMAND("check-answers", "[along]",
   session.betweenLines = nullptr;
   const size_t triedAlong = survey.tried.size();
   Announcements& announced = sweep.Announced();
+  announced.SetTapping(true);
   TryWhatIsShown(session, announced, survey);
   // The second pan to the left goes beyond the start, to the other side.
   for (const char* way : {"right", "left", "left"}) {
