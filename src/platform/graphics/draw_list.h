@@ -31,6 +31,8 @@ struct Fill {
   std::optional<glm::vec4> clip;      // left, bottom, right, top
   glm::vec2 clipSoftness;
   Mask mask;
+  glm::vec4 over{0};    // a plain colour laid over all of it, premultiplied: a wash folded into what it covers
+  bool opaque = false;  // hides all that is under it, so that it need not be blended
 
   bool operator==(const Fill&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "platform/content/documents.h"
 #include "platform/graphics/camera.h"
 #include "platform/graphics/changed_area.h"
+#include "platform/graphics/gl/compositor.h"
 #include "platform/graphics/gl/graphics_device.h"
 #include "platform/graphics/line_renderer.h"
 #include "platform/graphics/painter.h"
@@ -293,6 +294,59 @@ TEST_F(DrawingTest, WhatAWholeScreenPictureHidesIsLeftOutOnlyIfOpaque) {
   second->background = kBlue;
   pane->color = Color{1, 1, 1, 0.5f};
   EXPECT_THAT(ColorAt(-2, 0), Is(Color{0.5f, 0, 0.5f}));
+}
+
+// A plain wash laid over a picture that hides all behind it, as a dialog's dimming over the blurred room, is folded
+// into that picture; drawn so it gives the pixels that the two layers give, and only such washes are folded.
+TEST_F(DrawingTest, WashOverAWholeScreenPictureIsFoldedIntoIt) {
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  gl::GraphicsDevice device;
+  // From far to near.
+  const auto picture = Square(kWhite, {0, 0, 2}), wash = Square(kWhite, {0, 0, 1}), over = Square(kGreen, {2, 0, 0});
+  picture->sprite = over->sprite = Sprite{{.texture = Marked(), .size = Vec2(2)}};
+  picture->size = wash->size = {16, 8};
+  device.Sweep(true);
+  // The scene with its wash in one colour and no picture, and then reshaped.
+  const auto washedWith = [&](Rgba color, const std::function<void(DrawList&)>& reshape = {}) {
+    DrawList list = RecordScene();
+    DrawList::Batch& batch = list.batches[1];
+    batch.fill.texture = nullptr;
+    for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) list.corners[list.indices[i]].color = color;
+    if (reshape) reshape(list);
+    return list;
+  };
+  const auto firstCorner = [](DrawList& list) -> DrawList::Corner& {
+    return list.corners[list.indices[list.batches[1].first]];
+  };
+  const Rgba dark(21, 14, 36, 120);
+  const std::vector<std::tuple<const char*, DrawList, bool>> cases = {
+      // what, the list, whether the wash is folded
+      {"a dark wash", washedWith(dark), true},
+      {"one that adds light", washedWith(Rgba(60, 0, 30, 0)), true},
+      {"two washes",
+       washedWith(dark, [](DrawList& list) { list.batches.insert(list.batches.begin() + 2, list.batches[1]); }), true},
+      {"clipped", washedWith(dark, [](DrawList& list) { list.batches[1].fill.clip = glm::vec4(0, 0, 80, 80); }), false},
+      {"of two colours", washedWith(dark, [&](DrawList& list) { firstCorner(list).color = Rgba(0, 0, 0, 255); }),
+       false},
+      {"short of the edge", washedWith(dark, [&](DrawList& list) { firstCorner(list).position.x += 4; }), false},
+  };
+  const TexturePtr layered = Texture::Target({160, 80}), folded = Texture::Target({160, 80});
+  for (const auto& [what, list, foldable] : cases) {
+    ASSERT_TRUE(gl::FillsTarget(list, list.batches[0])) << what;
+    DrawList folding = list;
+    gl::FoldWashes(folding, 0);
+    folding.batches[0].fill.opaque = true;  // as the picture is
+    EXPECT_EQ(folding.batches.size(), foldable ? 2u : list.batches.size()) << what;
+    device.Draw(list, layered.get());
+    device.Draw(folding, folded.get());
+    const Bitmap expected = device.Read(*layered), drawn = device.Read(*folded);
+    int worst = 0;
+    for (size_t i = 0; i < drawn.pixels.size(); ++i) {
+      const glm::ivec4 apart = glm::abs(glm::ivec4(drawn.pixels[i]) - glm::ivec4(expected.pixels[i]));
+      worst = std::max({worst, apart.r, apart.g, apart.b, apart.a});
+    }
+    EXPECT_LE(worst, 1) << what;
+  }
 }
 
 TEST_F(DrawingTest, CamerasDrawTheirLayersByDepth) {

@@ -71,27 +71,13 @@ bool OnlyCreeps(const DrawList& before, const DrawList& after) {
 
 }  // namespace
 
-void Compositor::BeginFrame(bool patient) {
-  ++frame;
-  device.Sweep(patient);
-  std::erase_if(passes, [](const auto& entry) { return entry.second.target.expired(); });
-}
-
-bool Compositor::IsOpaqueCover(const DrawList& list, const DrawList::Batch& batch) const {
-  const Fill& fill = batch.fill;
-  if (batch.count != 6 || !fill.texture || fill.texture->GetKind() != Texture::Kind::Target) return false;
-  if (fill.effect != Fill::Effect::Plain || fill.mask.texture || fill.clip || fill.stencil != Fill::Stencil::Ignore) {
-    return false;
-  }
-  // A picture that a camera drew over an opaque background stays opaque, blurred or not.
-  const auto pass = passes.find(fill.texture);
-  if (pass == passes.end() || pass->second.drawn.size == Pixels(0) || pass->second.drawn.background.a < 1) return false;
+bool FillsTarget(const DrawList& list, const DrawList::Batch& batch) {
+  if (batch.count != 6) return false;
   glm::vec2 low(INFINITY), high(-INFINITY);
   for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
-    const DrawList::Corner& corner = list.corners[list.indices[i]];
-    if (corner.color.a != 255) return false;
-    low = glm::min(low, corner.position);
-    high = glm::max(high, corner.position);
+    const glm::vec2 at = list.corners[list.indices[i]].position;
+    low = glm::min(low, at);
+    high = glm::max(high, at);
   }
   if (glm::any(glm::greaterThan(low, glm::vec2(0))) || glm::any(glm::lessThan(high, glm::vec2(list.size))))
     return false;
@@ -110,6 +96,49 @@ bool Compositor::IsOpaqueCover(const DrawList& list, const DrawList::Batch& batc
   return (leftOut[0] ^ leftOut[1]) == 3;
 }
 
+void FoldWashes(DrawList& list, size_t cover) {
+  Fill& under = list.batches[cover].fill;
+  const auto isWash = [&](const DrawList::Batch& batch) {
+    const Fill& fill = batch.fill;
+    if (fill.texture || fill.effect != Fill::Effect::Plain || fill.stencil != Fill::Stencil::Ignore || fill.clip ||
+        fill.mask.texture || fill.over != glm::vec4(0) || !FillsTarget(list, batch)) {
+      return false;
+    }
+    const Rgba color = list.corners[list.indices[batch.first]].color;
+    return std::all_of(&list.indices[batch.first], &list.indices[batch.first + batch.count],
+                       [&](uint32_t index) { return list.corners[index].color == color; });
+  };
+  size_t end = cover + 1;
+  for (; end < list.batches.size() && isWash(list.batches[end]); ++end) {
+    const glm::vec4 wash = glm::vec4(list.corners[list.indices[list.batches[end].first]].color) / 255.f;
+    // Premultiplied, as the blending would lay it over.
+    under.over = wash + under.over * (1 - wash.a);
+  }
+  list.batches.erase(list.batches.begin() + static_cast<ptrdiff_t>(cover + 1),
+                     list.batches.begin() + static_cast<ptrdiff_t>(end));
+}
+
+void Compositor::BeginFrame(bool patient) {
+  ++frame;
+  device.Sweep(patient);
+  std::erase_if(passes, [](const auto& entry) { return entry.second.target.expired(); });
+}
+
+bool Compositor::IsOpaqueCover(const DrawList& list, const DrawList::Batch& batch) const {
+  const Fill& fill = batch.fill;
+  if (!fill.texture || fill.texture->GetKind() != Texture::Kind::Target) return false;
+  if (fill.effect != Fill::Effect::Plain || fill.mask.texture || fill.clip || fill.stencil != Fill::Stencil::Ignore) {
+    return false;
+  }
+  // A picture that a camera drew over an opaque background stays opaque, blurred or not.
+  const auto pass = passes.find(fill.texture);
+  if (pass == passes.end() || pass->second.drawn.size == Pixels(0) || pass->second.drawn.background.a < 1) return false;
+  for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+    if (list.corners[list.indices[i]].color.a != 255) return false;
+  }
+  return FillsTarget(list, batch);
+}
+
 void Compositor::DropCovered(DrawList& list) const {
   for (size_t i = list.batches.size(); i-- > 0;) {
     if (!IsOpaqueCover(list, list.batches[i])) continue;
@@ -117,6 +146,8 @@ void Compositor::DropCovered(DrawList& list) const {
     const auto marks = [](const DrawList::Batch& batch) { return batch.fill.stencil == Fill::Stencil::Mark; };
     if (std::ranges::any_of(list.batches.begin(), list.batches.begin() + static_cast<ptrdiff_t>(i), marks)) return;
     list.batches.erase(list.batches.begin(), list.batches.begin() + static_cast<ptrdiff_t>(i));
+    list.batches.front().fill.opaque = true;
+    FoldWashes(list, 0);
     return;
   }
 }

@@ -5,6 +5,13 @@
 
 namespace platform::gl {
 
+/// Whether the batch is two triangles that fill the whole target.
+bool FillsTarget(const DrawList& list, const DrawList::Batch& batch);
+/// Folds the plain washes of one colour over the whole target that come straight after `batches[cover]`, a picture
+/// that fills the target and hides all behind it, into that picture's `over`: the same pixels, as it is opaque, with
+/// a layer the size of the target fewer for each.
+void FoldWashes(DrawList& list, size_t cover);
+
 /// Decides what has to be drawn: the screen when it would look different, and before it the target textures that it
 /// shows, when they would.
 class Compositor {
@@ -43,7 +50,7 @@ class Compositor {
   /// Whether the batch fills the whole target with a picture that hides all behind it, such as the blurred room that
   /// dialogs are shown over.
   bool IsOpaqueCover(const DrawList& list, const DrawList::Batch& batch) const;
-  /// Leaves out what such a cover hides: nothing that it would draw shows.
+  /// Leaves out what such a cover hides, nothing that it would draw shows, and folds the washes laid over it into it.
   void DropCovered(DrawList& list) const;
   bool Refresh(const Texture* target, Pass& pass);
 

@@ -333,7 +333,9 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, Pixels size, bool t
   programs.Use(fill, {2.f / size.x, 2 * up / size.y, -1, -up});
   SetScissor(fill.clip, size, topDown, within);
   SetStencil(fill.stencil);
+  if (fill.opaque) glDisable(GL_BLEND);
   glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, Offset(batch.first * sizeof(uint32_t)));
+  if (fill.opaque) glEnable(GL_BLEND);
 }
 
 Bitmap GraphicsDevice::Read(const Texture& target) {

@@ -15,10 +15,11 @@ enum Feature : unsigned {
   kSoftClip,
   kMask,
   kBlur,
-  kShrunk
+  kShrunk,
+  kOver
 };
-constexpr std::array kFeatureNames = {"COLOR_TEXTURE", "ALPHA_TEXTURE", "GREY", "WAVE", "FIELD",
-                                      "CUTOFF",        "SOFT_CLIP",     "MASK", "BLUR", "SHRUNK"};
+constexpr std::array kFeatureNames = {"COLOR_TEXTURE", "ALPHA_TEXTURE", "GREY", "WAVE",   "FIELD", "CUTOFF",
+                                      "SOFT_CLIP",     "MASK",          "BLUR", "SHRUNK", "OVER"};
 
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec2 cornerPosition;
@@ -48,7 +49,7 @@ precision highp float;
 uniform highp sampler2D picture, maskPicture;
 uniform float cutoff;
 uniform vec3 parameters;
-uniform vec4 outline, clip, maskUv;
+uniform vec4 outline, clip, maskUv, over;
 uniform vec2 clipSoftness, blurStep;
 uniform mat3x2 toUnitSquare;
 in vec2 position;
@@ -95,6 +96,9 @@ void main() {
 #else
   result = Sample() * tint;
 #endif
+#if OVER
+  result = over + result * (1.0 - over.a);
+#endif
 #if GREY
   result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));
 #endif
@@ -118,7 +122,7 @@ unsigned FeaturesOf(const Fill& fill) {
          (fill.effect == Fill::Effect::Grey) << kGrey | (fill.effect == Fill::Effect::Wave) << kWave |
          (fill.effect == Fill::Effect::DistanceField) << kField | marks << kCutoff |
          (fill.clip && fill.clipSoftness != glm::vec2(0)) << kSoftClip | (fill.mask.texture != nullptr) << kMask |
-         fill.shrunk << kShrunk;
+         fill.shrunk << kShrunk | (fill.over != glm::vec4(0)) << kOver;
 }
 
 void Attach(GLuint program, GLenum stage, unsigned features, const char* body) {
@@ -164,8 +168,9 @@ const Programs::Program& Programs::Select(unsigned features) {
   const auto at = [name](const char* uniform) { return glGetUniformLocation(name, uniform); };
   glUseProgram(name);
   glUniform1i(at("maskPicture"), 1);
-  return programs[features] = {name,       at("toDevice"),     at("cutoff"),       at("parameters"), at("outline"),
-                               at("clip"), at("clipSoftness"), at("toUnitSquare"), at("maskUv"),     at("blurStep")};
+  return programs[features] = {name,          at("toDevice"), at("cutoff"),       at("parameters"),
+                               at("outline"), at("clip"),     at("clipSoftness"), at("toUnitSquare"),
+                               at("maskUv"),  at("blurStep"), at("over")};
 }
 
 void Programs::Use(const Fill& fill, glm::vec4 toDevice) {
@@ -178,6 +183,7 @@ void Programs::Use(const Fill& fill, glm::vec4 toDevice) {
     glUniform4fv(program.clip, 1, &fill.clip->x);
     glUniform2fv(program.clipSoftness, 1, &fill.clipSoftness.x);
   }
+  if (fill.over != glm::vec4(0)) glUniform4fv(program.over, 1, &fill.over.x);
   if (fill.mask.texture) {
     glUniformMatrix3x2fv(program.toUnitSquare, 1, GL_FALSE, &fill.mask.toUnitSquare[0].x);
     glUniform4fv(program.maskUv, 1, &fill.mask.uv.x);

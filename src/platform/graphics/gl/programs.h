@@ -20,7 +20,7 @@ class Programs {
  private:
   struct Program {
     unsigned name = 0;
-    int toDevice, cutoff, parameters, outline, clip, clipSoftness, toUnitSquare, maskUv, blurStep;
+    int toDevice, cutoff, parameters, outline, clip, clipSoftness, toUnitSquare, maskUv, blurStep, over;
   };
 
   const Program& Select(unsigned features);
