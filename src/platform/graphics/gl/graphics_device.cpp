@@ -63,6 +63,9 @@ std::vector<Fill> CommonFills(const Texture* picture, const Texture* glyphs) {
       }
     }
   }
+  // The picture behind a dialog, with its dimming folded in or not.
+  fills.push_back({.texture = picture, .opaque = true});
+  fills.push_back({.texture = picture, .over = glm::vec4(0, 0, 0, 0.5f), .opaque = true});
   return fills;
 }
 
@@ -288,14 +291,19 @@ bool GraphicsDevice::WarmUp() {
   const std::vector<Fill> fills = CommonFills(picture, glyphs);
   if (warmed == fills.size()) return false;
   if (!picture || !glyphs) return true;
-  static const std::array<Corner, 3> kPixel = {
-      {{{0, 0}, {0, 0}, Rgba(0)}, {{2, 0}, {1, 0}, Rgba(0)}, {{0, 2}, {0, 1}, Rgba(0)}}};
-  static const std::array<uint32_t, 3> kOrder = {0, 1, 2};
+  static const std::array<Corner, 6> kPixel = {{{{0, 0}, {0, 0}, Rgba(0)},
+                                                {{2, 0}, {1, 0}, Rgba(0)},
+                                                {{0, 2}, {0, 1}, Rgba(0)},
+                                                {{0, 0}, {0, 0}, Rgba(0)},
+                                                {{0, 0}, {1, 0}, Rgba(0)},
+                                                {{0, 0}, {0, 1}, Rgba(0)}}};
+  static const std::array<uint32_t, 6> kOrder = {0, 1, 2, 3, 4, 5};
   Stream<Corner>(GL_ARRAY_BUFFER, kPixel);
   Stream<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, kOrder);
-  const DrawList::Batch batch{.fill = fills[warmed++], .first = 0, .count = 3};
-  // Of no colour, so that the pixel stays as it was; into the window and the kept frame, as the driver makes code for
-  // each. Every drawing sets its own viewport.
+  // Of no colour, so that the pixel stays as it was, or, what is not blended, of no size; into the window and the kept
+  // frame, as the driver makes code for each. Every drawing sets its own viewport.
+  const Fill& fill = fills[warmed++];
+  const DrawList::Batch batch{.fill = fill, .first = fill.opaque ? 3u : 0u, .count = 3};
   glEnable(GL_BLEND);
   for (const bool kept : {false, true}) {
     if (kept && !frameKept) continue;
