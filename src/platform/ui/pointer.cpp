@@ -23,7 +23,9 @@ List<Ref<Component>> EnabledOn(const Node& node) {
 
 template <class Kind>
 bool Has(const Node& node) {
-  return !EnabledOn<Kind>(node).empty();
+  return std::ranges::any_of(node.OwnedComponents(), [](const auto& component) {
+    return component->IsActiveAndEnabled() && CastTo<Kind>(component.get());
+  });
 }
 
 template <class Listener>
@@ -60,9 +62,10 @@ Ref<Node> FrontMost(Node& node, Vec2 world) {
     if (!(*child)->IsActiveSelf() || Has<Canvas>(**child)) continue;
     if (const Ref<Node> hit = FrontMost(**child, world)) return hit;
   }
+  // Most nodes take no touches, and that is cheaper to tell than whether the point lies on them.
+  if (!Has<PointerListener>(node) && !Has<DragListener>(node) && !Has<TouchBlocker>(node)) return {};
   const UiRect* rect = node.First<UiRect>();
-  if (!rect || !rect->ContainsWorldPoint(world)) return {};
-  return Has<PointerListener>(node) || Has<DragListener>(node) || Has<TouchBlocker>(node) ? &node : nullptr;
+  return rect && rect->ContainsWorldPoint(world) ? &node : nullptr;
 }
 
 std::optional<PointerEvent> EventOn(Canvas& canvas, Vec2 screenPoint) {
