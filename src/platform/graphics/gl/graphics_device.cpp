@@ -44,6 +44,19 @@ void SetScissor(const std::optional<glm::vec4>& clip, Pixels size, bool topDown,
   glScissor(box.x, topDown ? size.y - box.w : box.y, std::max(box.z - box.x, 0), std::max(box.w - box.y, 0));
 }
 
+/// The pixels that a batch's triangles may touch, with a pixel to spare.
+PixelBox Reach(const DrawList& list, const DrawList::Batch& batch) {
+  glm::vec2 low(INFINITY), high(-INFINITY);
+  for (uint32_t i = batch.first; i < batch.first + batch.count; ++i) {
+    const glm::vec2 at = list.corners[list.indices[i]].position;
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  return {glm::ivec2(glm::floor(low)) - 1, glm::ivec2(glm::ceil(high)) + 1};
+}
+
+bool Overlap(const PixelBox& a, const PixelBox& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
+
 /// Plain colour, pictures, greyed pictures and text, each clipped softly or not, and pictures drawn small.
 std::vector<Fill> CommonFills(const Texture* picture, const Texture* glyphs) {
   std::vector<Fill> fills;
@@ -255,10 +268,23 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
   glEnable(GL_BLEND);
   Stream<Corner>(GL_ARRAY_BUFFER, list.corners);
   Stream<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+  // The driver takes in every call for the frame whether or not it draws anything within the box, some tens of
+  // kilobytes each: a batch that lies outside a box, which would draw nothing there, is left out of it. Wiping the
+  // marks is drawing within the box, so it stays.
+  std::vector<PixelBox> reach;
+  if (!within.empty()) {
+    reach.reserve(list.batches.size());
+    for (const DrawList::Batch& batch : list.batches) reach.push_back(Reach(list, batch));
+  }
   const auto drawWithin = [&](const std::optional<PixelBox>& box) {
     SetScissor(std::nullopt, list.size, target != nullptr, box);
     glClear(GL_COLOR_BUFFER_BIT);
-    for (const DrawList::Batch& batch : list.batches) DrawBatch(batch, list.size, target != nullptr, box);
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      const DrawList::Batch& batch = list.batches[i];
+      const bool outside =
+          box && batch.count > 0 && batch.fill.stencil != Fill::Stencil::Clear && !Overlap(reach[i], *box);
+      if (!outside) DrawBatch(batch, list.size, target != nullptr, box);
+    }
   };
   if (within.empty()) drawWithin(std::nullopt);
   for (const PixelBox& box : within) drawWithin(box);
