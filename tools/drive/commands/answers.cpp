@@ -254,12 +254,14 @@ class Watcher {
   Watched& watched;
 };
 
-/// Whether something that the tap reached stirred more often than it does by itself.
+/// Whether something that the tap reached stirred more often than it does by itself. Over a long watch, a loop's
+/// count may come out one higher by where its turns fall, so what stirs by itself then needs more than that.
 bool AnyMoreIn(const std::map<const Component*, int64_t>& seen, const std::map<const Component*, int64_t>& noise,
-               const std::function<bool(const Component&)>& reached) {
+               const std::function<bool(const Component&)>& reached, bool longWatch) {
   return std::ranges::any_of(seen, [&](const auto& each) {
     const auto alone = noise.find(each.first);
-    return each.second > (alone == noise.end() ? 0 : alone->second) && reached(*each.first);
+    const int64_t byItself = alone == noise.end() ? 0 : alone->second;
+    return each.second > byItself + (longWatch && byItself > 0 ? 1 : 0) && reached(*each.first);
   });
 }
 
@@ -438,6 +440,7 @@ void TryThing(Session& session, Announcements& announced, room::InteractableColl
   announced.TakeEffects();  // what goes on by itself, as a clock that strikes
 
   Watcher watcher(survey.watched);
+  const float watchedFrom = Time::Now();
   Tap(session, point);
   until = Time::Now() + kAnswerSeconds;
   const float latest = Time::Now() + kLongestAnswer;
@@ -450,11 +453,27 @@ void TryThing(Session& session, Announcements& announced, room::InteractableColl
   for (const auto& [object, effect] : announced.TakeEffects()) {
     if (object) reach.Add(*object, effect);
   }
+  // A delayed answer is set against as long a watch of the room by itself, since a loop stirs more often in it.
+  Stir quiet = noise;
+  const float answered = Time::Now() - watchedFrom;
+  const bool longWatch = answered > kAnswerSeconds + kAfterLastEffect;
+  if (longWatch) {
+    const float quietUntil = Time::Now() + answered;
+    const Stir after = Watcher(survey.watched).Until(session, [&] { return Time::Now() >= quietUntil; });
+    for (const auto* each : {&after.moved, &after.heard}) {
+      auto& into = each == &after.moved ? quiet.moved : quiet.heard;
+      for (const auto& [part, count] : *each) into[part] = std::max(into[part], count);
+    }
+  }
+
   const bool moves =
-      AnyMoreIn(answer.moved, noise.moved, [&](const Component& part) { return reach.Holds(part.node()); });
-  const bool sounds = AnyMoreIn(answer.heard, noise.heard, [&](const Component& part) {
-    return reach.sounds.contains(static_cast<const AudioSource*>(&part)) || reach.Holds(part.node());
-  });
+      AnyMoreIn(answer.moved, quiet.moved, [&](const Component& part) { return reach.Holds(part.node()); }, longWatch);
+  const bool sounds = AnyMoreIn(
+      answer.heard, quiet.heard,
+      [&](const Component& part) {
+        return reach.sounds.contains(static_cast<const AudioSource*>(&part)) || reach.Holds(part.node());
+      },
+      longWatch);
   if (!moves || !sounds) {
     survey.silent.push_back(fmt::format("{} answers a tap with {}", thing.interactableName,
                                         moves    ? "no sound"
