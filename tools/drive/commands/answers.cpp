@@ -385,9 +385,10 @@ void NoteUnreached(Survey& survey, const Node& node, const std::string& name, co
   // In an open view, what stands in the way of a thing of the room is the view itself.
   const bool known = survey.missed.contains(node.Path()) || survey.waiting.contains(node.Path());
   if (depth > 0 && known) return;
-  // Once tried, or used by the play or gone from it unused, a thing is out of the count.
+  // Once tried or used by the play, a thing is out of the count; one gone from the play unused is out of the count
+  // along it, but the sweep from the start finds it as the start shows it.
   if (survey.tried.contains(node.Path()) || survey.leftToPlay.contains(node.Path()) ||
-      survey.settled.contains(node.Path()))
+      (survey.along && survey.settled.contains(node.Path())))
     return;
   const Ref<Node> cover = CoverOf(node);
   auto& why = cover && IsLiftedLater(*cover, survey.watched) ? survey.waiting : survey.missed;
