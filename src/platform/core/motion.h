@@ -10,7 +10,7 @@ namespace platform {
 class Motion {
  public:
   /// Something acted this tick that is not a loop repeating itself: input, a routine, a delayed call, a tween, a clip
-  /// or an animation that runs to an end, a burst of particles.
+  /// or an animation that runs to an end, a burst of particles, a component moving something of its own accord.
   static void Note() { lastNoted = Time::Frame(); }
   /// Whether nothing but loops has moved for the last `ticks`.
   static bool OnlyLoopsFor(int64_t ticks) { return Time::Frame() - *lastNoted > ticks; }

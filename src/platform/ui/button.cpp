@@ -1,5 +1,6 @@
 #include "platform/ui/button.h"
 
+#include "platform/core/motion.h"
 #include "platform/core/time.h"
 #include "platform/ui/canvas.h"
 
@@ -37,8 +38,11 @@ void Button::OnPointerClick(const PointerEvent&) {
 }
 
 void Button::Update() {
+  const float fadedBefore = faded;
   faded = MoveTowards(faded, interactable ? 0.f : 1.f, kDeltaTime / kFadeSeconds);
+  if (faded != fadedBefore) Motion::Note();
   if (!restScale) return;
+  Motion::Note();  // the spring is moving until it comes to rest
   depthSpeed += (((held ? 1 : 0) - depth) * kSpringStiffness - depthSpeed * kSpringDamping) * kDeltaTime;
   depth += depthSpeed * kDeltaTime;
   node().SetLocalScale(*restScale * LerpUnclamped(1.f, pressedScale, depth));

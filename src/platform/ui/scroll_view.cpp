@@ -1,5 +1,6 @@
 #include "platform/ui/scroll_view.h"
 
+#include "platform/core/motion.h"
 #include "platform/core/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"
@@ -99,6 +100,7 @@ void ScrollView::Glide(int axis) {
   velocity[axis] *= overshoot == 0 ? std::pow(kSpeedLeftAfterASecond, kDeltaTime) : kBrakePastEnd;
   if (std::abs(velocity[axis]) < kSlowestGlide || !Scrolls(axis)) velocity[axis] = 0;
   const float back = std::abs(overshoot) < kSnapDistance ? overshoot : overshoot * kSpringBack;
+  if (velocity[axis] != 0 || back != 0) Motion::Note();
   MoveContent(axis, velocity[axis] * kDeltaTime + back);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/pointer.h"
 
+#include "platform/core/motion.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/input_feed.h"
 #include "platform/ui/button.h"
@@ -117,6 +118,46 @@ TEST_F(PointerTest, AThrowGlidesOnAndComesToRestAtTheEnd) {
   EXPECT_LT(Scrolled(), 350);
   RunSeconds(2);
   EXPECT_NEAR(Scrolled(), 600, 0.01f);
+}
+
+// What goes on moving by itself after the finger lifts is drawn at the full rate until it rests, then calm returns.
+TEST_F(PointerTest, WhatMovesOnAfterTheFingerLiftsKeepsTheFullRate) {
+  const struct {
+    const char* what;
+    std::string tree;
+    Vec2 from, to;
+    int heldTicks;
+    std::function<float()> place;
+  } cases[] = {
+      {"a thrown list", kList, {0, -150}, {0, 150}, 0, [this] { return Scrolled(); }},
+      {"a list pulled past its end", kList, {0, 0}, {0, -200}, 0, [this] { return Scrolled(); }},
+      {"a button springing back",
+       R"({"name": "A", "UiRect": "200x200", "Button": {"pressedScale": 0.9}})",
+       {0, 0},
+       {0, 0},
+       10,
+       [this] { return root->Child(0)->LocalScale().x; }},
+  };
+  for (const auto& [what, tree, from, to, heldTicks, place] : cases) {
+    Show(tree);
+    Drag(from, to, 6, heldTicks);
+    int moving = 0, calm = 0;
+    for (int still = 0; still < 30;) {
+      const float before = place();
+      RunTicks();
+      if (place() == before) {
+        ++still;
+        continue;
+      }
+      still = 0;
+      ++moving;
+      calm += Motion::Calm();
+    }
+    EXPECT_GT(moving, 10) << what;
+    EXPECT_EQ(calm, 0) << what << ": ticks of motion at the calm rate";
+    EXPECT_TRUE(Motion::Calm()) << what << " at rest";
+    DestroyNow(root);
+  }
 }
 
 TEST_F(PointerTest, TheBarMovesTheListAtOnceAndShrunkContentComesBack) {
