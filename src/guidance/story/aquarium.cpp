@@ -1,5 +1,6 @@
 #include "guidance/story/aquarium.h"
 
+#include "platform/core/motion.h"
 #include "platform/graphics/camera.h"
 
 namespace guidance {
@@ -30,6 +31,7 @@ void FishFromAquariumToCat::OnEnable() {
 }
 
 void FishFromAquariumToCat::Update() {
+  Motion::Note();
   const Vec3 target = targetTransform->Position();
   node().SetPosition(MoveTowards(node().Position(), target, speed * kDeltaTime));
   node().SetLocalScale(MoveTowards(node().LocalScale(), Vec3(kCaughtScale), kShrinkSpeed * kDeltaTime));

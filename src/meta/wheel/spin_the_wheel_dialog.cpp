@@ -2,6 +2,7 @@
 
 #include "meta/rewards/reward_dialog.h"
 #include "meta/wheel/spin_the_wheel_controller.h"
+#include "platform/core/motion.h"
 #include "platform/text/text.h"
 #include "platform/ui/button.h"
 #include "room/constants.h"
@@ -125,6 +126,7 @@ void SpinTheWheelDialog::SetupTargetReward() {
 }
 
 void SpinTheWheelDialog::Update() {
+  if (phase == Phase::Turning || phase == Phase::Stopping) Motion::Note();
   if (phase == Phase::Turning) {
     speed = std::min(speed + wheelAcceleration * kDeltaTime, maxSpeed);
     TurnTo(wheelPivot->LocalAngle() - speed * kDegreesPerSecond * kDeltaTime);

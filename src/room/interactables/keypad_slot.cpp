@@ -1,5 +1,6 @@
 #include "room/interactables/keypad_slot.h"
 
+#include "platform/core/motion.h"
 #include "room/interactables/keypad.h"
 
 namespace room {
@@ -39,6 +40,7 @@ void KeypadSlot::Move() {
 
 void KeypadSlot::Update() {
   if (!moving) return;
+  Motion::Note();
   Node& coming = *elements[animatingIndex];
   const Vec3 next = MoveTowards(coming.Position(), endPos->Position(), kSlideSpeed * kDeltaTime);
   coming.SetPosition(next);

@@ -1,6 +1,7 @@
 #include "shell/screens/loading_panel.h"
 
 #include "guidance/tutorial/funnel.h"
+#include "platform/core/motion.h"
 #include "platform/device/device.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/image.h"
@@ -125,7 +126,10 @@ void LoadingPanel::Update() {
     time = Time::Now() + kStepSeconds;
     if (target - shown < kLongestLead) target = std::min(target + kStep, 1.f);
   }
-  if (target - shown >= kArrived) shown = Lerp(shown, target, kDeltaTime * kEasingRate);
+  if (target - shown >= kArrived) {
+    shown = Lerp(shown, target, kDeltaTime * kEasingRate);
+    Motion::Note();
+  }
   ShowProgress();
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/fades/stepped_fades.h"
 
+#include "platform/core/motion.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/physics/collider.h"
 #include "platform/text/text.h"
@@ -58,6 +59,7 @@ void SteppedFade::Update() {
   const List<float*> alphas = Alphas();
   if (alphas.empty()) return;
 
+  Motion::Note();
   AddToAll(alphas, static_cast<float>(direction) * fadeSpeed);
   if (direction > 0 && *alphas[0] >= Opaque()) {
     direction = 0;

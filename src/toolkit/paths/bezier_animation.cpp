@@ -1,5 +1,6 @@
 #include "toolkit/paths/bezier_animation.h"
 
+#include "platform/core/motion.h"
 namespace toolkit {
 namespace {
 
@@ -69,7 +70,9 @@ void BezierCurveTransformAnimation::OnEnable() {
 }
 
 void BezierCurveTransformAnimation::Update() {
-  if (IsRunning()) ProcessSegment(kDeltaTime);
+  if (!IsRunning()) return;
+  if (loopMode != LoopMode::LoopAnimation && loopMode != LoopMode::LoopSegment) Motion::Note();
+  ProcessSegment(kDeltaTime);
 }
 
 float BezierCurveTransformAnimation::DurationBefore(int index) const {

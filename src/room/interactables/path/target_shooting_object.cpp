@@ -1,5 +1,6 @@
 #include "room/interactables/path/target_shooting_object.h"
 
+#include "platform/core/motion.h"
 namespace room {
 
 constexpr float kArrivalSquaredDistance = 0.01f;
@@ -51,6 +52,7 @@ void TargetShootingObject::InstantiateProjectile() {
 void TargetShootingObject::Update() {
   for (const auto& [projectile, target] : List(ammoObjects)) {
     if (!projectile) continue;
+    Motion::Note();
     projectile->SetPosition(MoveTowards(projectile->Position(), target, speed * kDeltaTime));
     if (SqrLength(projectile->Position() - target) >= kArrivalSquaredDistance) continue;
     Log("Miss");
