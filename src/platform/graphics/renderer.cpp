@@ -7,6 +7,7 @@ namespace {
 
 Static<ActiveList<Renderer>> renderers;
 Static<ActiveList<SortingGroup>> groups;
+Static<ActiveList<Renderer>> holding;  // every enabled renderer, those with lists of their own too
 
 }  // namespace
 
@@ -17,12 +18,25 @@ ActiveList<Renderer>& Renderer::Enabled() { return *renderers; }
 
 void Renderer::OnEnable() {
   Enlist(true);
+  holding->Add(*this);
   HoldTextures();
 }
 
 void Renderer::OnDisable() {
   Enlist(false);
+  holding->Remove(*this);
   ReleaseTextures();
+}
+
+void Renderer::HoldWhatIsShown() {
+  holding->ForEach([](Renderer& renderer) {
+    std::vector<TexturePtr> shown;
+    renderer.CollectTextures(shown);
+    // Held before the old ones are released, so that a picture in both is never counted as unheld.
+    for (const TexturePtr& texture : shown) texture->Hold();
+    renderer.ReleaseTextures();
+    renderer.held = std::move(shown);
+  });
 }
 
 void Renderer::Enlist(bool enabled) { enabled ? Enabled().Add(*this) : Enabled().Remove(*this); }

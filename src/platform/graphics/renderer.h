@@ -38,6 +38,9 @@ class Renderer : public Component {
 
   /// Describes the picture. It is called only when a frame is shown, so it must change nothing that play depends on.
   virtual void Draw(Painter& painter) const = 0;
+  /// Has every enabled renderer hold what it would draw now, and let go of what it held before: a picture given to it
+  /// while enabled is otherwise not held. For the sweep that lets go of everything unheld.
+  static void HoldWhatIsShown();
 
   SortingLayer sortingLayer = SortingLayer::Default;
   int sortingOrder = 0;

@@ -613,6 +613,31 @@ TEST_F(DrawingTest, DeviceLetsGoOfUnheldFilePicturesOnly) {
   EXPECT_THAT(ColorAt(0, 0), Is(kBlue));
 }
 
+// A picture given to a renderer while it is enabled is held from then on, and the one it replaced is not: as a level
+// loads, the one shown stays on the device and the other is read again when it comes back.
+TEST_F(DrawingTest, LevelLoadKeepsAPictureGivenWhileEnabled) {
+  const TemporaryDataDirectory folder;
+  const auto paint = [&](const std::string& name, Rgba color) {
+    std::ofstream(folder.path / name, std::ios::binary) << EncodePng(Bitmap(Pixels(4), color));
+    return Sprite({.texture = Texture::FromFile(folder.path / name, Pixels(4)), .size = Vec2(2)});
+  };
+  const Sprite first = paint("first.png", {255, 0, 0, 255}), second = paint("second.png", {0, 255, 0, 255});
+  const Ref<SpriteRenderer> shown = CreateNode("Picture")->Add<SpriteRenderer>();
+  shown->sprite = first;
+  shown->SetEnabled(false);
+  shown->SetEnabled(true);
+  EXPECT_THAT(ColorAt(0, 0), Is(kRed));
+  shown->sprite = second;
+  EXPECT_THAT(ColorAt(0, 0), Is(kGreen));
+
+  paint("first.png", {255, 255, 255, 255});
+  paint("second.png", {0, 0, 255, 255});
+  Texture::LetGoOfUnheld();
+  EXPECT_THAT(ColorAt(0, 0), Is(kGreen)) << "read again though it was shown";
+  shown->sprite = first;
+  EXPECT_THAT(ColorAt(0, 0), Is(kWhite)) << "the picture it replaced is still held";
+}
+
 // A small screen reads a picture's half-scale file, and a picture keeps the scale that it was read at until the device
 // lets go of it, so that a window that grows or shrinks reads nothing again at once. The two files differ in colour.
 TEST_F(DrawingTest, ScreenSizeChoosesTheScaleOfTheNextRead) {

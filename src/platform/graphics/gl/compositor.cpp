@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "platform/core/motion.h"
+#include "platform/graphics/renderer.h"
 
 namespace platform::gl {
 namespace {
@@ -120,6 +121,7 @@ void FoldWashes(DrawList& list, size_t cover) {
 
 void Compositor::BeginFrame(bool patient) {
   ++frame;
+  if (Texture::LettingGoOfUnheld()) Renderer::HoldWhatIsShown();
   device.Sweep(patient);
   std::erase_if(passes, [](const auto& entry) { return entry.second.target.expired(); });
 }
