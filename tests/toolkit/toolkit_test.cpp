@@ -1,3 +1,4 @@
+#include "platform/core/motion.h"
 #include "platform/graphics/material.h"
 #include "platform/graphics/sprite_renderer.h"
 #include "platform/loop.h"
@@ -145,6 +146,38 @@ TEST_F(ToolkitTest, EachLoopModeRunsAChainItsOwnWay) {
     EXPECT_NEAR(path->target->Position().x, x, 0.05) << mode;
     EXPECT_EQ(ended, ends) << mode;
     DestroyNow(path->node());
+  }
+}
+
+// A path or a fade under way is drawn every tick and lets the screen calm down once it ends; a looping path is a loop.
+TEST_F(ToolkitTest, APathOrAFadeUnderWayKeepsTheFullRate) {
+  const auto path = [](std::string mode) {
+    return R"({"children": [{"name": "Bead"},
+        {"name": "A", "BezierCurveTransformPathPoint": {}}, {"name": "B", "at": [1, 0], "BezierCurveTransformPathPoint": {}}],
+        "BezierCurveTransformAnimation": {"target": "Bead", "playOnAwake": true, "loopMode": ")" +
+           mode + R"(", "segments": [{"startPoint": "A", "endPoint": "B"}]}})";
+  };
+  const std::tuple<std::string, std::string, bool> cases[] = {
+      {"a path", path("Default"), true},
+      {"a looping path", path("LoopAnimation"), false},
+      {"a fade", R"({"FadeInOutImage": {"FadeInOnEnable": true, "fadeSpeed": 0.02}, "children": [{"Image": {}}]})",
+       true},
+  };
+  for (const auto& [what, tree, ends] : cases) {
+    const Ref<Node> node = Build(tree);
+    int calm = 0;
+    for (int tick = 0; tick < 45; ++tick) {
+      RunTicks();
+      calm += Motion::Calm();
+    }
+    if (ends) {
+      EXPECT_EQ(calm, 0) << what << ": ticks under way at the calm rate";
+      RunSeconds(1);
+      EXPECT_TRUE(Motion::Calm()) << what << " once it has ended";
+    } else {
+      EXPECT_GT(calm, 30) << what;
+    }
+    DestroyNow(node);
   }
 }
 
