@@ -52,7 +52,11 @@ PixelBox Reach(const DrawList& list, const DrawList::Batch& batch) {
     low = glm::min(low, at);
     high = glm::max(high, at);
   }
-  return {glm::ivec2(glm::floor(low)) - 1, glm::ivec2(glm::ceil(high)) + 1};
+  // An empty batch, or a corner far off any screen, must not turn into an integer it cannot be.
+  constexpr float kFar = 1e6f;
+  low = glm::clamp(glm::floor(low), -kFar, kFar);
+  high = glm::clamp(glm::ceil(high), -kFar, kFar);
+  return {glm::ivec2(low) - 1, glm::ivec2(high) + 1};
 }
 
 bool Overlap(const PixelBox& a, const PixelBox& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
