@@ -8,8 +8,6 @@ namespace {
 constexpr size_t kLookAhead = 48;
 /// Two boxes become one when that adds no more pixels than this, since each box is another pass over the list.
 constexpr int64_t kMergeSlack = 64 * 64;
-/// Past this share of the target one pass over the whole is cheaper.
-constexpr double kMostShare = 0.5;
 
 /// A triangle with its fill, or a batch that draws nothing but acts on the whole target, as clearing the marks does.
 struct Piece {
@@ -45,8 +43,12 @@ int64_t Waste(PixelBox a, PixelBox b) {
 
 class Frames {
  public:
-  Frames(const DrawList& before, const DrawList& after, size_t most)
-      : before(before), after(after), whole(0, 0, after.size.x, after.size.y), most(std::max<size_t>(most, 1)) {}
+  Frames(const DrawList& before, const DrawList& after, size_t most, double mostShare)
+      : before(before),
+        after(after),
+        whole(0, 0, after.size.x, after.size.y),
+        most(std::max<size_t>(most, 1)),
+        mostShare(mostShare) {}
 
   std::vector<PixelBox> Compare() {
     if (before.size != after.size || before.background != after.background) return {whole};
@@ -75,7 +77,7 @@ class Frames {
 
     int64_t area = 0;
     for (const PixelBox& box : boxes) area += AreaOf(box);
-    if (static_cast<double>(area) > kMostShare * static_cast<double>(AreaOf(whole))) return {whole};
+    if (static_cast<double>(area) > mostShare * static_cast<double>(AreaOf(whole))) return {whole};
     return boxes;
   }
 
@@ -133,13 +135,14 @@ class Frames {
   const DrawList& after;
   const PixelBox whole;
   const size_t most;
+  const double mostShare;
   std::vector<PixelBox> boxes;
 };
 
 }  // namespace
 
-std::vector<PixelBox> ChangedArea(const DrawList& before, const DrawList& after, size_t most) {
-  return Frames(before, after, most).Compare();
+std::vector<PixelBox> ChangedArea(const DrawList& before, const DrawList& after, size_t most, double mostShare) {
+  return Frames(before, after, most, mostShare).Compare();
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/mapped_files.h"
+#include "platform/graphics/changed_area.h"
 #include "platform/graphics/gl/compositor.h"
 #include "platform/graphics/gl/driver_code.h"
 #include "platform/graphics/screen.h"
@@ -82,6 +83,69 @@ SDL_GLContext OpenContext(SDL_Window* window) {
   return context;
 }
 
+/// A window whose back buffer is never swapped, so that it keeps the last frame and only what changed is drawn into it
+/// and put on the screen. Without it a software driver's frame in boxes is drawn into a kept frame and copied across,
+/// which costs as much as filling the screen again.
+class KeptBackBuffer {
+ public:
+  /// Where the current context draws into an X window on the processor, with a driver that can put part of its back
+  /// buffer on the screen; none otherwise. With a graphics card a whole frame costs little, and a swap waits for the
+  /// display, which a copy would not.
+  static std::optional<KeptBackBuffer> Find() {
+    using CurrentDisplay = void* (*)();
+    using CurrentDrawable = unsigned long (*)();
+    using CurrentContext = void* (*)();
+    using QueryContext = int (*)(void*, void*, int, int*);
+    using QueryExtensions = const char* (*)(void*, int);
+    using QueryRenderer = int (*)(int, unsigned*);
+    const auto get = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto display = reinterpret_cast<CurrentDisplay>(get("glXGetCurrentDisplay"));
+    const auto drawable = reinterpret_cast<CurrentDrawable>(get("glXGetCurrentDrawable"));
+    const auto context = reinterpret_cast<CurrentContext>(get("glXGetCurrentContext"));
+    const auto query = reinterpret_cast<QueryContext>(get("glXQueryContext"));
+    const auto extensions = reinterpret_cast<QueryExtensions>(get("glXQueryExtensionsString"));
+    if (!display || !drawable || !context || !query || !extensions || !display() || !drawable() || !context()) {
+      return std::nullopt;  // another windowing system, or EGL
+    }
+    constexpr int kScreenOfContext = 0x800C;
+    int screen = 0;
+    if (query(display(), context(), kScreenOfContext, &screen) != 0) return std::nullopt;
+    const char* offered = extensions(display(), screen);
+    const auto copy = reinterpret_cast<CopySubBuffer>(get("glXCopySubBufferMESA"));
+    const auto renderer = reinterpret_cast<QueryRenderer>(get("glXQueryCurrentRendererIntegerMESA"));
+    if (!offered || !copy || !renderer) return std::nullopt;
+    const auto has = [names = std::string_view(offered)](std::string_view name) {
+      for (size_t at = 0; at < names.size();) {
+        const size_t end = std::min(names.find(' ', at), names.size());
+        if (names.substr(at, end - at) == name) return true;
+        at = end + 1;
+      }
+      return false;
+    };
+    constexpr int kAccelerated = 0x8186;
+    unsigned accelerated = 1;
+    if (!has("GLX_MESA_copy_sub_buffer") || !has("GLX_MESA_query_renderer") || !renderer(kAccelerated, &accelerated) ||
+        accelerated) {
+      return std::nullopt;
+    }
+    return KeptBackBuffer(copy, display(), drawable());
+  }
+
+  /// Puts the boxes of the back buffer on the screen.
+  void Show(std::span<const PixelBox> boxes) const {
+    for (const PixelBox& box : boxes) copy(display, drawable, box.x, box.y, box.z - box.x, box.w - box.y);
+  }
+
+ private:
+  using CopySubBuffer = void (*)(void*, unsigned long, int, int, int, int);
+  KeptBackBuffer(CopySubBuffer copy, void* display, unsigned long drawable)
+      : copy(copy), display(display), drawable(drawable) {}
+
+  CopySubBuffer copy;
+  void* display;
+  unsigned long drawable;
+};
+
 }  // namespace
 
 struct Window::Parts {
@@ -98,6 +162,7 @@ struct Window::Parts {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
   gl::Compositor compositor;
+  std::optional<KeptBackBuffer> keptBackBuffer;
   bool hidden;
   bool levelLoadedSinceRest = false;
   Window* replaced;  // the one that was open before, which takes over again when this closes
@@ -109,6 +174,10 @@ Window::Window(const Options& options) : parts(std::make_unique<Parts>(options))
   SDL_GL_SetSwapInterval(options.waitForDisplay ? 1 : 0);
   Texture::SetDecodeAhead(!options.hidden);
   parts->hidden = options.hidden;
+  if (!options.hidden) {
+    parts->keptBackBuffer = KeptBackBuffer::Find();
+    if (parts->keptBackBuffer && !parts->compositor.KeepFrameInWindow()) parts->keptBackBuffer.reset();
+  }
   parts->replaced = std::exchange(openWindow, this);
 }
 
@@ -140,7 +209,11 @@ bool Window::Present(bool calm) {
     malloc_trim(0);
   }
   if (!drawn) return false;
-  SDL_GL_SwapWindow(parts->window.get());
+  if (parts->keptBackBuffer) {
+    parts->keptBackBuffer->Show(parts->compositor.DrawnBoxes());
+  } else {
+    SDL_GL_SwapWindow(parts->window.get());
+  }
   return true;
 }
 

@@ -277,6 +277,64 @@ TEST_F(DrawingTest, CalmSceneDrawsSlowMotionEveryOtherFrame) {
   EXPECT_THAT(ColorAt(1.3f, 0), Is(kBlue)) << "a screenshot shows the scene as it is";
 }
 
+// Where the window keeps its frame, a calm frame in which something moved quickly holds what only crept where it was,
+// for one frame, as a frame left out for creeping would, and draws only the quick change; each frame then shows on
+// the window, drawn in its boxes over the last, what drawing the scene as shown would.
+TEST_F(DrawingTest, KeptWindowFrameHoldsWhatCreptForAFrameBesideAQuickChange) {
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  gl::Compositor compositor;
+  ASSERT_TRUE(compositor.KeepFrameInWindow());
+  const auto slow = Square(kRed, {-4, 0, 0}), quick = Square(kGreen, {2, 1, 0});
+  // A picture of its own, so that it is drawn apart from the others.
+  slow->sprite = Sprite({.texture = Texture::FromBitmap(Bitmap(Pixels(2), Rgba(255))), .size = Vec2(2)});
+  Square(kBlue, {-3.5f, 0.5f, 0})->sortingOrder = 1;  // over the slow one, so that holding it must keep the order
+  const auto move = [](const Ref<SpriteRenderer>& square, float pixels) {
+    square->node().SetLocalPosition(square->node().LocalPosition() + Vec3(pixels / 10, 0, 0));
+  };
+  const auto seen = [] {
+    Bitmap bitmap(Pixels(160, 80)), upright(Pixels(160, 80));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 160, 80, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 160; ++x) upright.At(x, y) = bitmap.At(x, 79 - y);
+    return upright;
+  };
+  // The scene drawn whole with the slow square where it is shown.
+  const auto sceneWithSlowAt = [&](Vec3 at) {
+    const Vec3 now = slow->node().LocalPosition();
+    slow->node().SetLocalPosition(at);
+    Bitmap picture = TakeScreenshot();
+    slow->node().SetLocalPosition(now);
+    return picture;
+  };
+  ASSERT_TRUE(compositor.DrawIfChanged(true));
+  Vec3 slowShown = slow->node().LocalPosition();
+  const std::vector<std::tuple<const char*, float, float, bool, bool, bool>> steps = {
+      // what changed: the slow square's pixels, the quick one's, whether calm, drawn, the slow one held
+      {"both", 1, 10, true, true, true},
+      {"both, after a frame that held", 1, 10, true, true, false},
+      {"only the slow one", 1, 0, true, false, false},
+      {"both, after a frame left out", 1, 10, true, true, false},
+      {"only the quick one", 0, 10, true, true, false},
+      {"both, not calm", 1, 10, false, true, false},
+      {"both, calm again", 1, 10, true, true, true},
+      {"only the quick one, after a frame that held", 0, 10, true, true, false},
+      {"both, the slow one too far to hold", 5, 10, true, true, false},
+  };
+  for (const auto& [what, slowBy, quickBy, calm, drawn, held] : steps) {
+    move(slow, slowBy);
+    move(quick, quickBy);
+    ASSERT_EQ(compositor.DrawIfChanged(calm), drawn) << what;
+    if (!drawn) continue;
+    if (!held) slowShown = slow->node().LocalPosition();
+    if (held) {
+      for (const PixelBox& box : compositor.DrawnBoxes())
+        EXPECT_GT(box.x, 80) << what << ": only the quick one is drawn";
+    }
+    EXPECT_TRUE(seen().pixels == sceneWithSlowAt(slowShown).pixels) << what;
+  }
+}
+
 // A camera's picture over the whole screen hides what is behind it, which is then not drawn, but only while the
 // picture has no transparent pixels.
 TEST_F(DrawingTest, WhatAWholeScreenPictureHidesIsLeftOutOnlyIfOpaque) {

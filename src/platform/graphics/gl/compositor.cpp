@@ -25,6 +25,11 @@ constexpr int64_t kRestTicks = 30;
 constexpr float kSlowStep = 4;
 constexpr int kSlowShade = 12;
 
+/// Past this share of the screen, a frame is drawn whole rather than in boxes: in boxes it is copied to the window
+/// whole after, unless the window keeps its own frame, where only a pass for each box is left to pay for.
+constexpr double kMostShareCopied = 0.5;
+constexpr double kMostShareKept = 0.9;
+
 bool Crept(const DrawList::Corner& from, const DrawList::Corner& to) {
   return from.uv == to.uv && from.shrunk == to.shrunk &&
          !glm::any(
@@ -68,6 +73,37 @@ bool OnlyCreeps(const DrawList& before, const DrawList& after) {
     }
   }
   return true;
+}
+
+/// `wanted` with each batch that has only crept since `drawn` as it was in `drawn`, so that a quick change beside a
+/// slow one can be drawn in its boxes alone, the slow one coming a frame later as when a frame is left out for
+/// creeping. None when no batch only crept.
+std::optional<DrawList> HoldCrept(const DrawList& drawn, const DrawList& wanted) {
+  if (drawn.size != wanted.size || drawn.background != wanted.background ||
+      drawn.batches.size() != wanted.batches.size()) {
+    return std::nullopt;
+  }
+  std::optional<DrawList> shown;
+  for (size_t b = 0; b < wanted.batches.size(); ++b) {
+    const DrawList::Batch &was = drawn.batches[b], &is = wanted.batches[b];
+    if (!(was.fill == is.fill) || was.count != is.count) continue;
+    const uint32_t *from = &drawn.indices[was.first], *to = &wanted.indices[is.first];
+    bool same = true, crept = true;
+    for (uint32_t k = 0; k < is.count && crept; ++k) {
+      const DrawList::Corner &a = drawn.corners[from[k]], &c = wanted.corners[to[k]];
+      if (a == c) continue;
+      same = false;
+      crept = Crept(a, c);
+    }
+    if (same || !crept) continue;
+    const auto offset = static_cast<uint32_t>(wanted.corners.size());
+    if (!shown) {
+      shown = wanted;
+      shown->corners.insert(shown->corners.end(), drawn.corners.begin(), drawn.corners.end());
+    }
+    for (uint32_t k = 0; k < is.count; ++k) shown->indices[is.first + k] = from[k] + offset;
+  }
+  return shown;
 }
 
 }  // namespace
@@ -183,18 +219,37 @@ bool Compositor::Refresh(const Texture* target, Pass& pass) {
   pass.inProgress = true;
   Prepare(target, pass.wanted);
   pass.inProgress = false;
-  // The screen is drawn again only where it changed; a picture seen through a target is drawn whole.
+  // Only where it changed is drawn again.
   std::vector<PixelBox> changed;
   if (target) {
-    if (pass.wanted == pass.drawn) return false;
-  } else {
-    changed = ChangedArea(pass.drawn, pass.wanted, kMostBoxes);
+    // A target keeps what was drawn into it and is never copied, so boxes cost only their pixels.
+    changed = ChangedArea(pass.drawn, pass.wanted, kMostBoxes, kMostShareKept);
     if (changed.empty()) return false;
-    if (calm && !leftOutSlow && OnlyCreeps(pass.drawn, pass.wanted)) {
-      leftOutSlow = true;
+  } else {
+    // Where the window keeps its frame a box costs only its pixels; otherwise it is copied across with the rest.
+    const double share = keptInWindow ? kMostShareKept : kMostShareCopied;
+    changed = ChangedArea(pass.drawn, pass.wanted, kMostBoxes, share);
+    if (changed.empty()) return false;
+    if (calm && !showsOlder && OnlyCreeps(pass.drawn, pass.wanted)) {
+      showsOlder = true;
       return false;
     }
-    leftOutSlow = false;
+    bool held = false;
+    if (calm && !showsOlder && keptInWindow) {
+      if (std::optional<DrawList> shown = HoldCrept(pass.drawn, pass.wanted)) {
+        std::vector<PixelBox> fewer = ChangedArea(pass.drawn, *shown, kMostBoxes, share);
+        if (fewer.empty()) {
+          showsOlder = true;
+          return false;
+        }
+        if (fewer.size() > 1 || fewer.front() != PixelBox(0, 0, pass.wanted.size)) {
+          changed = std::move(fewer);
+          pass.wanted = std::move(*shown);
+          held = true;
+        }
+      }
+    }
+    showsOlder = held;
   }
 
   std::swap(pass.wanted, pass.drawn);
@@ -221,6 +276,8 @@ void Compositor::WaitForQueuedFrame() {
   glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
   glDeleteSync(fence);
 }
+
+bool Compositor::KeepFrameInWindow() { return keptInWindow = device.KeepFrameInWindow(); }
 
 bool Compositor::DrawIfChanged(bool calm) {
   BeginFrame(false);

@@ -26,6 +26,12 @@ class Compositor {
   /// or changed its colour, and by little, or is too faint to see come or go, every other frame is left out.
   bool DrawIfChanged(bool calm = false);
   void Invalidate() { screen.drawn = {}; }
+  /// For a window that keeps its back buffer from frame to frame: frames are drawn into it, only where they changed,
+  /// and while the scene is calm what only crept is held for a frame where something else changed, as when a frame is
+  /// left out for creeping. False where the window cannot be drawn into so.
+  bool KeepFrameInWindow();
+  /// Where the last frame drawn changed the window.
+  std::span<const PixelBox> DrawnBoxes() const { return device.WindowBoxes(); }
   /// Whether some common ways of drawing are yet to be made ready ahead.
   bool Warming() const { return warming; }
   /// The screen's picture, without touching the window, and with every picture in it.
@@ -60,7 +66,8 @@ class Compositor {
   std::map<const Texture*, Pass> passes;
   uint64_t frame = 0;
   bool calm = false;
-  bool leftOutSlow = false;     // whether the last frame was left out for moving slowly
+  bool showsOlder = false;  // whether the screen was left as it was, or held what only crept, in the last frame
+  bool keptInWindow = false;
   void* queuedFrame = nullptr;  // the fence of the last frame handed to the driver
   bool warming = true;          // some common ways of drawing are not yet made ready
 };

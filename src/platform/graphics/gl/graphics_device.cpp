@@ -252,6 +252,13 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
     Resident& resident = *Load(*target);
     resident.surface->Select();
     resident.blurRadius = {};
+  } else if (windowKeepsFrame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, list.size.x, list.size.y);
+    // A window that grew or shrank has a new back buffer, with nothing kept in it.
+    if (std::exchange(windowSize, list.size) != list.size) within = {};
+    windowBoxes.assign(within.begin(), within.end());
+    if (windowBoxes.empty()) windowBoxes.push_back(PixelBox(0, 0, list.size));
   } else if (const bool whole = within.empty() || (within.size() == 1 && within.front() == PixelBox(0, 0, list.size));
              whole && WindowHasStencil()) {
     // Copying a kept frame over would cost as much again as drawing it.
@@ -259,6 +266,7 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
     glViewport(0, 0, list.size.x, list.size.y);
     within = {};
     keptIsShown = false;
+    windowBoxes = {PixelBox(0, 0, list.size)};
   } else {
     // The window's own frame may be lost at each swap, so the kept one is drawn into and copied over.
     if (!frameKept || frameKept->size != list.size) {
@@ -267,6 +275,7 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
     }
     if (!std::exchange(keptIsShown, true)) within = {};
     frameKept->Select();
+    windowBoxes = {PixelBox(0, 0, list.size)};
   }
   glClearColor(list.background.r, list.background.g, list.background.b, list.background.a);
   glEnable(GL_BLEND);
@@ -299,6 +308,15 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
     glBlitFramebuffer(0, 0, list.size.x, list.size.y, 0, 0, list.size.x, list.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
+}
+
+bool GraphicsDevice::KeepFrameInWindow() {
+  if (!WindowHasStencil()) return false;
+  windowKeepsFrame = true;
+  frameKept.reset();
+  keptIsShown = false;
+  windowSize = {};
+  return true;
 }
 
 bool GraphicsDevice::WindowHasStencil() {

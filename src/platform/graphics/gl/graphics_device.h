@@ -18,6 +18,13 @@ class GraphicsDevice {
   /// the kept frame.
   void Draw(const DrawList& list, const Texture* target, std::span<const PixelBox> within = {});
 
+  /// Has the window's frames drawn straight into its back buffer, whole or in boxes, and never into a kept frame: for a
+  /// window that keeps its back buffer, as one that is never swapped does. False, and nothing changes, where the
+  /// window's frame lacks the stencil that masks need.
+  bool KeepFrameInWindow();
+  /// Where the last frame drawn into the window changed it, the whole of it when drawn whole.
+  std::span<const PixelBox> WindowBoxes() const { return windowBoxes; }
+
   /// What was last drawn into a target, with alpha multiplied in.
   Bitmap Read(const Texture& target);
 
@@ -50,6 +57,9 @@ class GraphicsDevice {
   std::unordered_map<const Texture*, std::unique_ptr<Resident>> residents;
   std::unique_ptr<Surface> frameKept;  // the window's last frame, copied to it whole after each drawing in boxes
   bool keptIsShown = false;            // whether `frameKept` holds what the window shows
+  bool windowKeepsFrame = false;       // no `frameKept`: the window's own frame is kept
+  Pixels windowSize;                   // of the back buffer that `windowKeepsFrame` keeps
+  std::vector<PixelBox> windowBoxes;
   std::optional<bool> windowHasStencil;
   int64_t frame = 0;
   std::chrono::steady_clock::time_point patience;  // the end of the frame's wait for pictures being decoded
