@@ -50,7 +50,25 @@ REGISTER(ScrollControllChooseLevel) {
   OPERATIONS(Increment, Decrement, CalculateStepForScroll);
 }
 
+void ChooseLevelButton::Blank() {
+  if (!std::exchange(blank, true)) {
+    for (const Ref<Node>& part : node().Children()) {
+      if (!part->IsActiveSelf() || buttonStates.Contains(part)) continue;
+      part->SetActive(false);
+      hiddenParts.push_back(part);
+    }
+    ShowOnly(buttonStates, -1);
+    if (const Ref<Button> button = Get<Button>()) button->SetEnabled(false);
+  }
+  node().SetActive(true);
+}
+
 void ChooseLevelButton::SetupLevelButton(int levelIndex, const room::SingleLevel& shownLevel) {
+  if (std::exchange(blank, false)) {
+    for (const Ref<Node>& part : hiddenParts) part->SetActive(true);
+    hiddenParts.clear();
+    if (const Ref<Button> button = Get<Button>()) button->SetEnabled(true);
+  }
   level = levelIndex + 1;
   levelState = shownLevel.levelState;
   Log("Level button {}: {}", level, EnumName(levelState));
@@ -78,10 +96,13 @@ void ChooseLevelButton::Mark(bool selected) {
 }
 
 void ChooseLevelButton::ClickedOnLevel() {
+  if (blank) return;
   node().GetInParents<ChooseLevelDialog>()->LevelClicked(levelState, level - 1);
 }
 
-void ChooseLevelButton::ScrollerPositionChanged(bool visible) { ShowOnly(buttonStates, visible ? currentState : -1); }
+void ChooseLevelButton::ScrollerPositionChanged(bool visible) {
+  if (!blank) ShowOnly(buttonStates, visible ? currentState : -1);
+}
 
 void ScrollControllChooseLevel::OnEnable() {
   leftArrow->onClick.Add(this, &ScrollControllChooseLevel::Decrement);

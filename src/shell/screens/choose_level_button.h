@@ -18,6 +18,10 @@ class ChooseLevelButton final : public Component {
   static void Describe(Type<ChooseLevelButton>& type);
 
   void SetupLevelButton(int levelIndex, const room::SingleLevel& shownLevel);
+  /// Takes its place in the strip while showing nothing and taking no touch, until it is set up: a button's first
+  /// showing is the costly part of it.
+  void Blank();
+  bool IsBlank() const { return blank; }
   /// Shows that one of `buttonStates`.
   void SetState(int index);
   void Select() { Mark(true); }
@@ -36,6 +40,8 @@ class ChooseLevelButton final : public Component {
   int level = 0;  // counted from 1
   room::SingleLevel::LevelState levelState{};
   int currentState = 0;
+  bool blank = false;
+  List<Ref<Node>> hiddenParts;  // while blank
 };
 
 /// The two arrows that move the `ScrollView` beside it by a column.

@@ -21,8 +21,8 @@ constexpr int kRows = 2, kColumnsInView = 5;
 constexpr float kOpeningDelay = 0.2f;
 constexpr int kSettleFrames = 3;
 constexpr float kCullingStep = 0.007f;  // of the scroll bar
-constexpr int kShownAround = 10;        // buttons
 constexpr int kButtonsAheadPerTick = 6;
+constexpr int kButtonsSetUpPerTick = 8;
 
 /// The scroll value that puts button `index` of `count` into the third column.
 float OpeningValue(int index, int count) {
@@ -80,34 +80,64 @@ bool ChooseLevelDialog::MakeButtonsAhead() {
   if (IsActiveAndEnabled()) return false;  // showing it has made them
   if (!LevelOrder::instance) return true;
   const int count = LevelOrder::instance->finalLevels.Count();
-  for (int made = 0; made < kButtonsAheadPerTick && buttonsHolder->ChildCount() <= count; ++made) {
-    Clone(*buttonsHolder->Child(0), buttonsHolder);
-  }
+  for (int made = 0; made < kButtonsAheadPerTick && buttonsHolder->ChildCount() <= count; ++made) MakeButton();
   return buttonsHolder->ChildCount() <= count;
+}
+
+void ChooseLevelDialog::MakeButton() {
+  Clone(*buttonsHolder->Child(0), buttonsHolder)->Get<ChooseLevelButton>()->Blank();
 }
 
 // The remote configuration can lengthen or shorten the play order at any time.
 void ChooseLevelDialog::MatchButtonsToLevels() {
   const int count = LevelOrder::instance->finalLevels.Count();
-  while (buttonsHolder->ChildCount() <= count) Clone(*buttonsHolder->Child(0), buttonsHolder);
+  while (buttonsHolder->ChildCount() <= count) MakeButton();
   levelButtons.clear();
   for (int i = 1; i < buttonsHolder->ChildCount(); ++i) {
-    const Ref<Node> button = buttonsHolder->Child(i);
-    i <= count ? levelButtons.push_back(button->Get<ChooseLevelButton>()) : button->SetActive(false);
+    const Ref<ChooseLevelButton> button = buttonsHolder->Child(i)->Get<ChooseLevelButton>();
+    if (i > count) {
+      button->node().SetActive(false);
+      continue;
+    }
+    if (button->IsBlank()) button->Blank();  // one that a shorter play order hid takes its place again
+    levelButtons.push_back(button);
   }
 }
 
 void ChooseLevelDialog::RefreshButtons() {
   MatchButtonsToLevels();
   const Ref<LevelOrder> order = LevelOrder::instance;
-  for (int i = 0; i < levelButtons.Count(); ++i) levelButtons[i]->SetupLevelButton(i, *order->finalLevels[i]);
-  SelectLevel(order->activeLevelIndex);
   // Until the strip has come to the selected one, only the buttons around it show, so that no more are laid out.
+  shownAround = order->activeLevelIndex;
+  // A blank one is set up as the culling shows it or a few a tick afterwards, nearest first; any other is quick to
+  // refresh, and is refreshed now so that none shows a state of old.
   for (int i = 0; i < levelButtons.Count(); ++i) {
-    levelButtons[i]->ScrollerPositionChanged(std::abs(currentlySelected - i) < kShownAround);
+    if (IsShown(i) || !levelButtons[i]->IsBlank()) levelButtons[i]->SetupLevelButton(i, *order->finalLevels[i]);
   }
+  SelectLevel(order->activeLevelIndex);
+  for (int i = 0; i < levelButtons.Count(); ++i) levelButtons[i]->ScrollerPositionChanged(IsShown(i));
+  settingUp.Stop();
+  settingUp = StartRoutine(SetUpTheRest(currentlySelected));
   SetContentPosition(currentlySelected);
   StartRoutine(OpeningScroll(currentlySelected));
+}
+
+void ChooseLevelDialog::SetUpButton(int index) {
+  levelButtons[index]->SetupLevelButton(index, *LevelOrder::instance->finalLevels[index]);
+  levelButtons[index]->ScrollerPositionChanged(IsShown(index));
+}
+
+Routine ChooseLevelDialog::SetUpTheRest(int from) {
+  for (int away = 1; away < levelButtons.Count();) {
+    co_await NextFrame();
+    for (int done = 0; done < kButtonsSetUpPerTick && away < levelButtons.Count(); ++away) {
+      for (const int index : {from - away, from + away}) {
+        if (!levelButtons.HasIndex(index) || !levelButtons[index]->IsBlank()) continue;
+        SetUpButton(index);
+        ++done;
+      }
+    }
+  }
 }
 
 void ChooseLevelDialog::LevelClicked(room::SingleLevel::LevelState levelState, int index) {
@@ -155,9 +185,13 @@ void ChooseLevelDialog::ScrollPositionChanged() {
 }
 
 void ChooseLevelDialog::SetScrollContent() {
-  const int centre = CullingCentre(Target->Value(), levelButtons.Count());
+  shownAround = CullingCentre(Target->Value(), levelButtons.Count());
   for (int i = 0; i < levelButtons.Count(); ++i) {
-    levelButtons[i]->ScrollerPositionChanged(std::abs(centre - i) < kShownAround);
+    if (IsShown(i) && levelButtons[i]->IsBlank()) {
+      SetUpButton(i);
+    } else {
+      levelButtons[i]->ScrollerPositionChanged(IsShown(i));
+    }
   }
 }
 

@@ -35,12 +35,18 @@ class ChooseLevelDialog final : public Component {
   void SetScrollContent();
 
  private:
+  static constexpr int kShownAround = 10;  // buttons on either side of the culling's centre that show their state
+
   void Awake() override;
   void Start() override { SpawnLevelButtons(); }
   void OnEnable() override;
   /// Makes a few of the buttons while the dialog is closed; false once they are all there.
   bool MakeButtonsAhead();
+  void MakeButton();
   void MatchButtonsToLevels();
+  bool IsShown(int index) const { return std::abs(shownAround - index) < kShownAround; }
+  void SetUpButton(int index);
+  Routine SetUpTheRest(int from);
   void SelectLevel(int index);
   void StartSelectedLevel();
   Routine PositionContent(int index);
@@ -56,7 +62,8 @@ class ChooseLevelDialog final : public Component {
   int currentlySelected = 0;
   bool canStartLevel = true;
   float prevPosition = 0;  // of the last culling
-  RoutineHandle positioning;
+  int shownAround = 0;     // the button that the last culling centred on
+  RoutineHandle positioning, settingUp;
 };
 
 }  // namespace shell

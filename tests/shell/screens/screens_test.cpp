@@ -1,12 +1,18 @@
 #include "platform/animation/animator.h"
+#include "platform/content/documents.h"
 #include "platform/device/device.h"
 #include "platform/storage/prefs.h"
+#include "platform/text/text.h"
+#include "platform/ui/button.h"
+#include "platform/ui/slider.h"
 #include "room/constants.h"
 #include "room/levels/level_order.h"
 #include "shell/countdown/timer_controller.h"
+#include "shell/dialogs/dialog_instance.h"
 #include "shell/localization/scriptable_text_container.h"
 #include "shell/screens/after_level.h"
 #include "shell/screens/choose_level_button.h"
+#include "shell/screens/choose_level_dialog.h"
 #include "shell/screens/gameplay_screen.h"
 #include "shell/screens/level_title.h"
 #include "shell/screens/loading_panel.h"
@@ -149,6 +155,73 @@ TEST_F(ScreensTest, ALevelButtonStandsOutForTheActiveLevelAndTheFinalOnes) {
     EXPECT_EQ(button->node().Find("Active")->Get<Animator>()->GetBool("Selected"), stands) << EnumName(state);
     EXPECT_EQ(button->node().Find("Active")->IsActiveSelf(), stands) << EnumName(state);
   }
+}
+
+// The strip's buttons are set up a few at a time after it opens, so each one must be right whenever it can be seen:
+// scrolled to at once, and after a reset of progress while some have not been set up yet.
+TEST_F(ScreensTest, AFarLevelButtonIsRightOnceTheStripShowsItAndAfterAReset) {
+  using enum room::SingleLevel::LevelState;
+  using Worlds = room::SingleLevel::Worlds;
+  constexpr int kLevels = 40;
+  Build(
+      R"({"children": [{"tag": "MainCamera", "Camera": {"orthographicSize": 6.21}}, {"name": "Dialogs", "Canvas": {}}]})");
+  room::LevelOrder& order = *room::LevelOrder::instance;
+  order.finalLevels.clear();
+  for (int i = 0; i < kLevels; ++i) {
+    auto level = MakeShared<room::SingleLevel>();
+    level->levelName = fmt::format("L{}", i);
+    level->levelWorld = static_cast<Worlds>(i % 50 + 1);
+    level->levelState = i < 3 ? Completed : i == 3 ? Active : Locked;
+    order.finalLevels.push_back(level);
+  }
+  order.activeLevelIndex = 3;
+  const Ref<Node> dialog = Instantiate(Document("ui/level_select/dialog.json"), FindNode("Dialogs"));
+  RunTicks(10);  // long enough to make the buttons while it is closed
+  dialog->Get<DialogInstance>()->ShowDialog(DialogIDs::ChooseLevel);
+  RunTicks(2);
+
+  const Ref<Node> items = dialog->FindDescendant("Items");
+  const Ref<ScrollBar> bar = items->Parent()->Parent()->Find("Bar")->Get<ScrollBar>();
+  // Until a button is set up it keeps its place in the strip, shows nothing and takes no touch.
+  for (int i = 1; i < items->ChildCount(); ++i) {
+    const Ref<Node> button = items->Child(i);
+    if (button->name == fmt::format("Level {} btn", i)) continue;
+    EXPECT_TRUE(button->IsActiveSelf()) << i;
+    EXPECT_FALSE(button->Get<Button>()->IsActiveAndEnabled()) << i;
+    for (const Ref<Node>& part : button->Children()) EXPECT_FALSE(part->IsActive()) << i << " " << part->name;
+  }
+  const auto expectShown = [&](int number, const char* look, Worlds world) {
+    const Ref<Node> button = items->Find(fmt::format("Level {} btn", number));
+    ASSERT_TRUE(button) << number;
+    EXPECT_TRUE(button->Get<Button>()->IsActiveAndEnabled()) << number;
+    for (const char* state : {"Locked", "Completed", "Skipped", "Active"}) {
+      EXPECT_EQ(button->Find(state)->IsActive(), std::string_view(state) == look) << number << " " << state;
+    }
+    EXPECT_EQ(button->Find("Number")->Get<Text>()->text, std::to_string(number));
+    const Ref<Node> worlds = button->Find("Worlds");
+    for (int child = 0; child < worlds->ChildCount(); ++child) {
+      EXPECT_EQ(worlds->Child(child)->IsActive(), child == static_cast<int>(world) - 1) << number << " " << child;
+    }
+  };
+
+  bar->SetValue(1);  // the player flings the strip to its end before the rest have been set up
+  expectShown(kLevels, "Locked", Worlds::Location_40);
+  expectShown(kLevels - 9, "Locked", Worlds::Location_31);
+  EXPECT_FALSE(items->Find("Level 4 btn/Active")->IsActive());
+
+  // Progress is reset while the middle of the strip is still blank; the last level now has another world.
+  for (const auto& level : order.finalLevels) level->levelState = Locked;
+  order.finalLevels[0]->levelState = Active;
+  order.finalLevels.back()->levelWorld = Worlds::Location_07;
+  order.activeLevelIndex = 0;
+  ChooseLevelDialog::instance->UserResetLevels();
+  RunSeconds(1);
+  expectShown(1, "Active", Worlds::Location_01);
+  expectShown(4, "Locked", Worlds::Location_04);
+  bar->SetValue(0.5f);
+  expectShown(20, "Locked", Worlds::Location_20);
+  bar->SetValue(1);
+  expectShown(kLevels, "Locked", Worlds::Location_07);
 }
 
 }  // namespace
