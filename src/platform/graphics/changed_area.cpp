@@ -50,8 +50,9 @@ class Frames {
         most(std::max<size_t>(most, 1)),
         mostShare(mostShare) {}
 
-  std::vector<PixelBox> Compare() {
+  std::vector<PixelBox> Compare(std::span<const PixelBox> alsoChanged) {
     if (before.size != after.size || before.background != after.background) return {whole};
+    for (const PixelBox& box : alsoChanged) Add(Intersection(box, whole));
     thread_local std::vector<Piece> was, is;
     Cut(before, was);
     Cut(after, is);
@@ -141,8 +142,9 @@ class Frames {
 
 }  // namespace
 
-std::vector<PixelBox> ChangedArea(const DrawList& before, const DrawList& after, size_t most, double mostShare) {
-  return Frames(before, after, most, mostShare).Compare();
+std::vector<PixelBox> ChangedArea(const DrawList& before, const DrawList& after, size_t most, double mostShare,
+                                  std::span<const PixelBox> alsoChanged) {
+  return Frames(before, after, most, mostShare).Compare(alsoChanged);
 }
 
 }  // namespace platform

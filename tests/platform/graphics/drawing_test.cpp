@@ -335,6 +335,49 @@ TEST_F(DrawingTest, KeptWindowFrameHoldsWhatCreptForAFrameBesideAQuickChange) {
   }
 }
 
+// A camera's picture that covers the screen, blurred, and is drawn again only where it changed, is drawn again on the
+// screen only as far around that as the blur spreads it, with the same pixels as a frame drawn whole.
+TEST_F(DrawingTest, KeptWindowFrameRedrawsACoverOnlyAroundWhatChangedInItsPicture) {
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  gl::Compositor compositor;
+  ASSERT_TRUE(compositor.KeepFrameInWindow());
+  const Ref<Camera> second = Build(R"({"Camera": {"orthographicSize": 4, "layers": [5]}})")->Get<Camera>();
+  second->targetTexture = Texture::Target({160, 80});
+  second->background = kBlue;
+  camera->layers = {{0}};
+  const auto subject = Square(kRed, {-4, 2, 0});  // off the middle, so that a picture drawn upside down would show
+  subject->node().layer = 5;
+  const auto pane = Square(kWhite);
+  pane->size = {16, 8};
+  pane->material = MakeShared<Material>({.texture = second->targetTexture});
+  pane->material->shader = Material::Shader::Blur;
+  pane->material->floats = {{"BlurX", 6}, {"BlurY", 6}};
+  Square(kGreen, {5, -2, 0})->sortingOrder = 1;
+  const auto seen = [] {
+    Bitmap bitmap(Pixels(160, 80)), upright(Pixels(160, 80));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, 160, 80, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < 80; ++y)
+      for (int x = 0; x < 160; ++x) upright.At(x, y) = bitmap.At(x, 79 - y);
+    return upright;
+  };
+  ASSERT_TRUE(compositor.DrawIfChanged());
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"moved", [&] { subject->node().SetLocalPosition({-3, 2, 0}); }},
+      {"moved again", [&] { subject->node().SetLocalPosition({-2, 1.5f, 0}); }},
+      {"recoloured", [&] { subject->color = kWhite; }},
+      {"to the edge", [&] { subject->node().SetLocalPosition({-7.5f, 3.5f, 0}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    change();
+    ASSERT_TRUE(compositor.DrawIfChanged()) << what;
+    int area = 0;
+    for (const PixelBox& box : compositor.DrawnBoxes()) area += (box.z - box.x) * (box.w - box.y);
+    EXPECT_LT(area, 160 * 80 / 2) << what;
+    EXPECT_TRUE(seen().pixels == TakeScreenshot().pixels) << what;
+  }
+}
+
 // A camera's picture over the whole screen hides what is behind it, which is then not drawn, but only while the
 // picture has no transparent pixels.
 TEST_F(DrawingTest, WhatAWholeScreenPictureHidesIsLeftOutOnlyIfOpaque) {

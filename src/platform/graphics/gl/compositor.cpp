@@ -214,6 +214,44 @@ void Compositor::Prepare(const Texture* target, DrawList& list) {
   DropCovered(list);
 }
 
+std::optional<std::vector<PixelBox>> Compositor::CoverChange(const DrawList& drawn, const DrawList& wanted) const {
+  if (drawn.batches.empty() || wanted.batches.empty() || drawn.size != wanted.size) return std::nullopt;
+  const DrawList::Batch &was = drawn.batches.front(), &is = wanted.batches.front();
+  const Texture* picture = is.fill.texture;
+  if (!is.fill.opaque || !picture || picture->GetKind() != Texture::Kind::Target || was.count != is.count) {
+    return std::nullopt;
+  }
+  Fill unchanged = was.fill;
+  unchanged.stamp = is.fill.stamp;
+  if (!(unchanged == is.fill) || is.fill.stamp - was.fill.stamp != uint64_t{1} << 32) return std::nullopt;
+  const auto pass = passes.find(picture);
+  if (pass == passes.end() || pass->second.changed.empty()) return std::nullopt;
+  // Its lowest and highest corners on the screen, and where they are in the picture.
+  glm::vec2 low(INFINITY), high(-INFINITY), lowUv, highUv;
+  for (uint32_t i = 0; i < is.count; ++i) {
+    const DrawList::Corner &a = drawn.corners[drawn.indices[was.first + i]],
+                           &c = wanted.corners[wanted.indices[is.first + i]];
+    if (a != c) return std::nullopt;
+    if (glm::all(glm::lessThanEqual(c.position, low))) low = c.position, lowUv = c.uv;
+    if (glm::all(glm::greaterThanEqual(c.position, high))) high = c.position, highUv = c.uv;
+  }
+  if (glm::any(glm::equal(lowUv, highUv))) return std::nullopt;
+  // A blur spreads each pixel over its radius, and each of the steps at smaller sizes by a few pixels more.
+  constexpr float kBlurSpread = 16;
+  const glm::vec2 size(picture->Size()), reach = is.fill.blur * size + kBlurSpread;
+  std::vector<PixelBox> boxes;
+  for (const PixelBox& box : pass->second.changed) {
+    // A target's first row, where its texture coordinates start, is its top.
+    const auto onScreen = [&](glm::vec2 at) {
+      const glm::vec2 uv(at.x / size.x, 1 - at.y / size.y);
+      return low + (uv - lowUv) / (highUv - lowUv) * (high - low);
+    };
+    const glm::vec2 a = onScreen(glm::vec2(box.x, box.y) - reach), b = onScreen(glm::vec2(box.z, box.w) + reach);
+    boxes.emplace_back(glm::ivec2(glm::floor(glm::min(a, b))), glm::ivec2(glm::ceil(glm::max(a, b))));
+  }
+  return boxes;
+}
+
 bool Compositor::Refresh(const Texture* target, Pass& pass) {
   if (std::exchange(pass.frame, frame) == frame) return false;
   pass.inProgress = true;
@@ -228,16 +266,28 @@ bool Compositor::Refresh(const Texture* target, Pass& pass) {
   } else {
     // Where the window keeps its frame a box costs only its pixels; otherwise it is copied across with the rest.
     const double share = keptInWindow ? kMostShareKept : kMostShareCopied;
-    changed = ChangedArea(pass.drawn, pass.wanted, kMostBoxes, share);
+    // A picture over the whole screen that was drawn again only in part is compared as unchanged, but for its boxes.
+    const std::optional<std::vector<PixelBox>> coverChanged = CoverChange(pass.drawn, pass.wanted);
+    const struct SameCover {
+      Fill* fill;
+      uint64_t stamp;
+      ~SameCover() {
+        if (fill) fill->stamp = stamp;
+      }
+    } sameCover{coverChanged ? &pass.drawn.batches.front().fill : nullptr,
+                pass.drawn.batches.empty() ? 0 : pass.drawn.batches.front().fill.stamp};
+    if (coverChanged) sameCover.fill->stamp = pass.wanted.batches.front().fill.stamp;
+    const std::span<const PixelBox> alsoChanged = coverChanged ? *coverChanged : std::span<const PixelBox>();
+    changed = ChangedArea(pass.drawn, pass.wanted, kMostBoxes, share, alsoChanged);
     if (changed.empty()) return false;
-    if (calm && !showsOlder && OnlyCreeps(pass.drawn, pass.wanted)) {
+    if (calm && !showsOlder && !coverChanged && OnlyCreeps(pass.drawn, pass.wanted)) {
       showsOlder = true;
       return false;
     }
     bool held = false;
     if (calm && !showsOlder && keptInWindow) {
       if (std::optional<DrawList> shown = HoldCrept(pass.drawn, pass.wanted)) {
-        std::vector<PixelBox> fewer = ChangedArea(pass.drawn, *shown, kMostBoxes, share);
+        std::vector<PixelBox> fewer = ChangedArea(pass.drawn, *shown, kMostBoxes, share, alsoChanged);
         if (fewer.empty()) {
           showsOlder = true;
           return false;
@@ -254,6 +304,7 @@ bool Compositor::Refresh(const Texture* target, Pass& pass) {
 
   std::swap(pass.wanted, pass.drawn);
   device.Draw(pass.drawn, target, changed);
+  pass.changed.assign(device.DrawnWithin().begin(), device.DrawnWithin().end());
   pass.drawnAt = device.DrewAll() ? frame : 0;
   if (!device.DrewAll()) pass.drawn = {};  // so that the next frame draws it again
   ++pass.version;

@@ -42,9 +42,10 @@ class Compositor {
   struct Pass {
     std::weak_ptr<const Texture> target;
     DrawList drawn, wanted;
-    uint64_t version = 0;  // grows with every drawing
-    uint64_t frame = 0;    // when it was last brought up to date
-    uint64_t drawnAt = 0;  // when it was last drawn with every picture in it
+    uint64_t version = 0;           // grows with every drawing
+    uint64_t frame = 0;             // when it was last brought up to date
+    uint64_t drawnAt = 0;           // when it was last drawn with every picture in it
+    std::vector<PixelBox> changed;  // where its last drawing changed it
     bool inProgress = false;
   };
 
@@ -59,6 +60,10 @@ class Compositor {
   /// Leaves out what such a cover hides, nothing that it would draw shows, and folds the washes laid over it into it.
   void DropCovered(DrawList& list) const;
   bool Refresh(const Texture* target, Pass& pass);
+  /// Where the screen changed under what it draws over, when all that changed in its first batch, a camera's picture
+  /// that covers it, is that the picture was drawn again in boxes once since `drawn`: those boxes, as far as a blur
+  /// spreads them, on the screen.
+  std::optional<std::vector<PixelBox>> CoverChange(const DrawList& drawn, const DrawList& wanted) const;
 
   GraphicsDevice device;
   SceneRecorder recorder;

@@ -277,6 +277,8 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
     frameKept->Select();
     windowBoxes = {PixelBox(0, 0, list.size)};
   }
+  drawnWithin.assign(within.begin(), within.end());
+  if (drawnWithin.empty()) drawnWithin.push_back(PixelBox(0, 0, list.size));
   glClearColor(list.background.r, list.background.g, list.background.b, list.background.a);
   glEnable(GL_BLEND);
   Stream<Corner>(GL_ARRAY_BUFFER, list.corners);

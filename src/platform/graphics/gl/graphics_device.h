@@ -22,6 +22,8 @@ class GraphicsDevice {
   /// window that keeps its back buffer, as one that is never swapped does. False, and nothing changes, where the
   /// window's frame lacks the stencil that masks need.
   bool KeepFrameInWindow();
+  /// The boxes that the last `Draw` drew within, the whole target when it drew all of it.
+  std::span<const PixelBox> DrawnWithin() const { return drawnWithin; }
   /// Where the last frame drawn into the window changed it, the whole of it when drawn whole.
   std::span<const PixelBox> WindowBoxes() const { return windowBoxes; }
 
@@ -60,6 +62,7 @@ class GraphicsDevice {
   bool windowKeepsFrame = false;       // no `frameKept`: the window's own frame is kept
   Pixels windowSize;                   // of the back buffer that `windowKeepsFrame` keeps
   std::vector<PixelBox> windowBoxes;
+  std::vector<PixelBox> drawnWithin;
   std::optional<bool> windowHasStencil;
   int64_t frame = 0;
   std::chrono::steady_clock::time_point patience;  // the end of the frame's wait for pictures being decoded
