@@ -60,13 +60,18 @@ class Video {
   ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
+/// SDL's off-screen driver draws into a pixel buffer, which a swap leaves as it was.
+bool KeepsPixels() { return std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen"; }
+
 SDL_Window* OpenWindow(const Window::Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
-    SDL_GL_SetAttribute(bits, 8);
-  }
+  for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(bits, 8);
+  // A stencil comes with a depth buffer too, four bytes a pixel that nothing tests against. A pixel buffer keeps its
+  // frame without one, what masks touch being drawn apart in the kept frame; a shown window that keeps its frame would
+  // send that through the kept frame in every room with masks, so it has one.
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, KeepsPixels() ? 0 : 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : 0) |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -174,10 +179,8 @@ Window::Window(const Options& options) : parts(std::make_unique<Parts>(options))
   SDL_GL_SetSwapInterval(options.waitForDisplay ? 1 : 0);
   Texture::SetDecodeAhead(!options.hidden);
   parts->hidden = options.hidden;
-  if (!options.hidden) {
-    parts->keptBackBuffer = KeptBackBuffer::Find();
-    if (parts->keptBackBuffer && !parts->compositor.KeepFrameInWindow()) parts->keptBackBuffer.reset();
-  }
+  if (!options.hidden) parts->keptBackBuffer = KeptBackBuffer::Find();
+  if (parts->keptBackBuffer || KeepsPixels()) parts->compositor.KeepFrameInWindow();
   parts->replaced = std::exchange(openWindow, this);
 }
 

@@ -283,7 +283,7 @@ TEST_F(DrawingTest, CalmSceneDrawsSlowMotionEveryOtherFrame) {
 TEST_F(DrawingTest, KeptWindowFrameHoldsWhatCreptForAFrameBesideAQuickChange) {
   Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
   gl::Compositor compositor;
-  ASSERT_TRUE(compositor.KeepFrameInWindow());
+  compositor.KeepFrameInWindow();
   const auto slow = Square(kRed, {-4, 0, 0}), quick = Square(kGreen, {2, 1, 0});
   // A picture of its own, so that it is drawn apart from the others.
   slow->sprite = Sprite({.texture = Texture::FromBitmap(Bitmap(Pixels(2), Rgba(255))), .size = Vec2(2)});
@@ -340,7 +340,7 @@ TEST_F(DrawingTest, KeptWindowFrameHoldsWhatCreptForAFrameBesideAQuickChange) {
 TEST_F(DrawingTest, KeptWindowFrameRedrawsACoverOnlyAroundWhatChangedInItsPicture) {
   Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
   gl::Compositor compositor;
-  ASSERT_TRUE(compositor.KeepFrameInWindow());
+  compositor.KeepFrameInWindow();
   const Ref<Camera> second = Build(R"({"Camera": {"orthographicSize": 4, "layers": [5]}})")->Get<Camera>();
   second->targetTexture = Texture::Target({160, 80});
   second->background = kBlue;
@@ -517,11 +517,11 @@ TEST_F(DrawingTest, FrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
   }
 }
 
-// A frame drawn whole goes straight to the window, past the kept frame, so the next one drawn in boxes must not be
-// drawn over what the kept frame held before.
+// A frame drawn whole goes straight to the window, past the kept frame, and so does one in boxes where the window
+// keeps its frame; what masks touch is drawn apart in the kept frame, as the window has no stencil. Whichever way a
+// frame went, the next must not be drawn over what the kept frame or the window held from before it.
 TEST_F(DrawingTest, WindowShowsEachFrameWhetherDrawnWholeOrInBoxes) {
   Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
-  gl::GraphicsDevice device;
   const auto shown = [] {
     Bitmap bitmap(Pixels(160, 80));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -529,28 +529,40 @@ TEST_F(DrawingTest, WindowShowsEachFrameWhetherDrawnWholeOrInBoxes) {
     return bitmap;
   };
   const TexturePtr whole = Texture::Target({160, 80});
-  const auto red = Square(kRed, {-2, 0, 0}), green = Square(kGreen, {4, 0, 0});
-  device.Sweep(true);
-  DrawList before = RecordScene();
-  device.Draw(before, nullptr, ChangedArea({}, before, 6));
-  // Each step names how the frame is drawn, from the one before.
-  for (const char* step : {"in boxes", "whole", "in boxes", "in boxes", "whole", "whole", "in boxes"}) {
-    const bool inBoxes = std::string_view(step) == "in boxes";
-    if (inBoxes) {
-      green->node().Rotate(15);
-    } else {
-      red->node().SetLocalPosition(red->node().LocalPosition() + Vec3(0.5f, 0, 0));
-    }
-    const DrawList after = RecordScene();
-    device.Draw(after, nullptr, inBoxes ? ChangedArea(before, after, 6) : std::vector<PixelBox>{});
-    device.Draw(after, whole.get());
-    const Bitmap drawn = device.Read(*whole), seen = shown();
-    for (int y = 0; y < 80; ++y) {
-      for (int x = 0; x < 160; ++x) {
-        ASSERT_EQ(seen.At(x, 79 - y), drawn.At(x, y)) << step << " at " << x << ", " << y;
+  const auto red = Square(kRed, {-2, 0, 0}), green = Square(kGreen, {4, 0, 0}), cut = Square(kBlue, {-5, 2.5f, 0});
+  const Ref<SpriteMask> mask = Build(R"({"at": [-5, 2], "SpriteMask": {}})")->Get<SpriteMask>();
+  mask->sprite = square;
+  cut->maskInteraction = MaskInteraction::VisibleInsideMask;
+  enum Change { Turn, Slide, Mask };
+  // How each frame changes from the one before, and whether it is drawn in boxes.
+  const std::vector<std::pair<Change, bool>> steps = {
+      {Turn, true}, {Slide, false}, {Turn, true}, {Turn, true},   {Slide, false}, {Slide, false},
+      {Turn, true}, {Mask, true},   {Turn, true}, {Mask, true},   {Turn, true},   {Mask, false},
+      {Turn, true}, {Slide, true},  {Mask, true}, {Slide, false}, {Turn, true}};
+  for (const bool keepsFrame : {false, true}) {
+    gl::GraphicsDevice device;
+    if (keepsFrame) device.KeepFrameInWindow();
+    cut->node().SetActive(false);
+    device.Sweep(true);
+    DrawList before = RecordScene();
+    device.Draw(before, nullptr, ChangedArea({}, before, 6));
+    for (size_t i = 0; i < steps.size(); ++i) {
+      const auto [change, inBoxes] = steps[i];
+      if (change == Turn) green->node().Rotate(15);
+      if (change == Slide) red->node().SetLocalPosition(red->node().LocalPosition() + Vec3(0.5f, 0, 0));
+      if (change == Mask) cut->node().SetActive(!cut->node().IsActiveSelf());
+      const DrawList after = RecordScene();
+      device.Draw(after, nullptr, inBoxes ? ChangedArea(before, after, 6) : std::vector<PixelBox>{});
+      device.Draw(after, whole.get());
+      const Bitmap drawn = device.Read(*whole), seen = shown();
+      for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 160; ++x) {
+          ASSERT_EQ(seen.At(x, 79 - y), drawn.At(x, y))
+              << "step " << i << (keepsFrame ? ", the window keeping its frame" : "") << ", at " << x << ", " << y;
+        }
       }
+      before = after;
     }
-    before = after;
   }
 }
 

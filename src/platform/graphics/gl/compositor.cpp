@@ -328,7 +328,10 @@ void Compositor::WaitForQueuedFrame() {
   glDeleteSync(fence);
 }
 
-bool Compositor::KeepFrameInWindow() { return keptInWindow = device.KeepFrameInWindow(); }
+void Compositor::KeepFrameInWindow() {
+  keptInWindow = true;
+  device.KeepFrameInWindow();
+}
 
 bool Compositor::DrawIfChanged(bool calm) {
   BeginFrame(false);

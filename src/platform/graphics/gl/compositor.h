@@ -28,8 +28,8 @@ class Compositor {
   void Invalidate() { screen.drawn = {}; }
   /// For a window that keeps its back buffer from frame to frame: frames are drawn into it, only where they changed,
   /// and while the scene is calm what only crept is held for a frame where something else changed, as when a frame is
-  /// left out for creeping. False where the window cannot be drawn into so.
-  bool KeepFrameInWindow();
+  /// left out for creeping.
+  void KeepFrameInWindow();
   /// Where the last frame drawn changed the window.
   std::span<const PixelBox> DrawnBoxes() const { return device.WindowBoxes(); }
   /// Whether some common ways of drawing are yet to be made ready ahead.

@@ -61,6 +61,9 @@ PixelBox Reach(const DrawList& list, const DrawList::Batch& batch) {
 
 bool Overlap(const PixelBox& a, const PixelBox& b) { return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w; }
 
+/// Whether the batch marks a mask, wipes the marks or is cut by them.
+bool Masked(const DrawList::Batch& batch) { return batch.fill.stencil != Fill::Stencil::Ignore; }
+
 /// Plain colour, pictures, greyed pictures and text, each clipped softly or not, and pictures drawn small.
 std::vector<Fill> CommonFills(const Texture* picture, const Texture* glyphs) {
   std::vector<Fill> fills;
@@ -180,6 +183,12 @@ void GraphicsDevice::Sweep(bool patient) {
   ++frame;
   patience = patient ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now() + kPatience;
   const bool all = Texture::LettingGoOfUnheld();
+  // Where the window keeps its frame, the kept frame serves only what masks touch, where the window has no stencil: it
+  // is made again when the next mask comes.
+  if (all && windowKeepsFrame) {
+    frameKept.reset();
+    keptIsShown = false;
+  }
   std::erase_if(residents, [&](const auto& entry) {
     const std::shared_ptr<const Texture> owner = entry.second->owner.lock();
     if (!owner) return true;
@@ -252,30 +261,8 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
     Resident& resident = *Load(*target);
     resident.surface->Select();
     resident.blurRadius = {};
-  } else if (windowKeepsFrame) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, list.size.x, list.size.y);
-    // A window that grew or shrank has a new back buffer, with nothing kept in it.
-    if (std::exchange(windowSize, list.size) != list.size) within = {};
-    windowBoxes.assign(within.begin(), within.end());
-    if (windowBoxes.empty()) windowBoxes.push_back(PixelBox(0, 0, list.size));
-  } else if (const bool whole = within.empty() || (within.size() == 1 && within.front() == PixelBox(0, 0, list.size));
-             whole && WindowHasStencil()) {
-    // Copying a kept frame over would cost as much again as drawing it.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, list.size.x, list.size.y);
-    within = {};
-    keptIsShown = false;
-    windowBoxes = {PixelBox(0, 0, list.size)};
   } else {
-    // The window's own frame may be lost at each swap, so the kept one is drawn into and copied over.
-    if (!frameKept || frameKept->size != list.size) {
-      frameKept = std::make_unique<Surface>(list.size);
-      keptIsShown = false;
-    }
-    if (!std::exchange(keptIsShown, true)) within = {};
-    frameKept->Select();
-    windowBoxes = {PixelBox(0, 0, list.size)};
+    SelectWindowFrame(list, within);
   }
   drawnWithin.assign(within.begin(), within.end());
   if (drawnWithin.empty()) drawnWithin.push_back(PixelBox(0, 0, list.size));
@@ -283,49 +270,109 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
   glEnable(GL_BLEND);
   Stream<Corner>(GL_ARRAY_BUFFER, list.corners);
   Stream<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+  // Masks need a stencil. Where the window has none, what they touch is drawn apart, into the kept frame, which has
+  // one, and copied over; the rest goes straight to the window.
+  const bool masksApart =
+      !target && !keptIsDrawn &&
+      std::ranges::any_of(list.batches, [](const DrawList::Batch& batch) { return Masked(batch); }) &&
+      !WindowHasStencil();
   // The driver takes in every call for the frame whether or not it draws anything within the box, some tens of
   // kilobytes each: a batch that lies outside a box, which would draw nothing there, is left out of it. Wiping the
   // marks is drawing within the box, so it stays.
   std::vector<PixelBox> reach;
-  if (!within.empty()) {
+  if (!within.empty() || masksApart) {
     reach.reserve(list.batches.size());
     for (const DrawList::Batch& batch : list.batches) reach.push_back(Reach(list, batch));
   }
-  const auto drawWithin = [&](const std::optional<PixelBox>& box) {
+  const auto drawWithin = [&](const std::optional<PixelBox>& box, bool masks) {
     SetScissor(std::nullopt, list.size, target != nullptr, box);
     glClear(GL_COLOR_BUFFER_BIT);
     for (size_t i = 0; i < list.batches.size(); ++i) {
       const DrawList::Batch& batch = list.batches[i];
       const bool outside =
           box && batch.count > 0 && batch.fill.stencil != Fill::Stencil::Clear && !Overlap(reach[i], *box);
-      if (!outside) DrawBatch(batch, list.size, target != nullptr, box);
+      if (!outside && (masks || !Masked(batch))) DrawBatch(batch, list.size, target != nullptr, box);
     }
   };
-  if (within.empty()) drawWithin(std::nullopt);
-  for (const PixelBox& box : within) drawWithin(box);
+  if (within.empty()) drawWithin(std::nullopt, !masksApart);
+  for (const PixelBox& box : within) drawWithin(box, !masksApart);
+  if (masksApart) {
+    // Outside the reach of what masks touch, leaving it out changed nothing.
+    PixelBox touched(list.size, 0, 0);
+    for (size_t i = 0; i < list.batches.size(); ++i) {
+      if (list.batches[i].count == 0 || !Masked(list.batches[i])) continue;
+      touched = {glm::min(glm::ivec2(touched), glm::ivec2(reach[i])),
+                 glm::max(glm::ivec2(touched.z, touched.w), glm::ivec2(reach[i].z, reach[i].w))};
+    }
+    std::vector<PixelBox> apart;
+    const PixelBox whole(0, 0, list.size);
+    for (const PixelBox& box : within.empty() ? std::span(&whole, 1) : within) {
+      const PixelBox both(glm::max(glm::ivec2(box), glm::ivec2(touched)),
+                          glm::min(glm::ivec2(box.z, box.w), glm::ivec2(touched.z, touched.w)));
+      if (both.x < both.z && both.y < both.w) apart.push_back(both);
+    }
+    if (!frameKept || frameKept->size != list.size) frameKept = std::make_unique<Surface>(list.size);
+    keptIsShown = false;
+    frameKept->Select();
+    for (const PixelBox& box : apart) drawWithin(box, true);
+    glDisable(GL_SCISSOR_TEST);
+    SetStencil(Fill::Stencil::Ignore);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    for (const PixelBox& box : apart) {
+      glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   glDisable(GL_SCISSOR_TEST);
   SetStencil(Fill::Stencil::Ignore);
-  if (!target && keptIsShown) {
+  if (!target && keptIsDrawn) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, list.size.x, list.size.y, 0, 0, list.size.x, list.size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 }
 
-bool GraphicsDevice::KeepFrameInWindow() {
-  if (!WindowHasStencil()) return false;
+void GraphicsDevice::SelectWindowFrame(const DrawList& list, std::span<const PixelBox>& within) {
+  const PixelBox whole(0, 0, list.size);
+  if (within.size() == 1 && within.front() == whole) within = {};
+  keptIsDrawn = !windowKeepsFrame && !within.empty();
+  if (!keptIsDrawn) {
+    // Copying a kept frame over would cost as much again as drawing it. A window that grew or shrank has a new back
+    // buffer, with nothing kept in it.
+    if (windowKeepsFrame && std::exchange(windowSize, list.size) != list.size) within = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, list.size.x, list.size.y);
+    keptIsShown = false;
+    windowBoxes.assign(within.begin(), within.end());
+    if (windowBoxes.empty()) windowBoxes.push_back(whole);
+    return;
+  }
+  // The window's own frame may be lost at each swap, so the kept one is drawn into and copied over.
+  if (!frameKept || frameKept->size != list.size) {
+    frameKept = std::make_unique<Surface>(list.size);
+    keptIsShown = false;
+  }
+  if (!std::exchange(keptIsShown, true)) within = {};
+  windowBoxes = {whole};
+  frameKept->Select();
+}
+
+void GraphicsDevice::KeepFrameInWindow() {
   windowKeepsFrame = true;
   frameKept.reset();
   keptIsShown = false;
   windowSize = {};
-  return true;
 }
 
 bool GraphicsDevice::WindowHasStencil() {
   if (!windowHasStencil) {
-    GLint bits = 0;
+    GLint kind = GL_NONE, bits = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+    // Asking the size of a buffer that is not there is an error.
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+    if (kind != GL_NONE) {
+      glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+    }
     windowHasStencil = bits >= 8;
   }
   return *windowHasStencil;

@@ -14,14 +14,16 @@ class GraphicsDevice {
 
   /// Draws into a `Texture::Target`, or into the window when there is none. What was drawn is kept, the window's frame
   /// too, so that the next can be drawn only `within` the boxes where it differs from the last; whole when none. A
-  /// window's frame drawn whole goes straight to the window, and the next one drawn in boxes is then drawn whole into
-  /// the kept frame.
+  /// window's frame drawn whole goes straight to the window, and so does one in boxes where the window keeps its frame;
+  /// otherwise it goes into the kept frame, which is drawn whole when it does not hold the last frame, and copied to
+  /// the window. Masks need a stencil: where the window has none, what they touch is drawn apart, into the kept frame,
+  /// and copied over.
   void Draw(const DrawList& list, const Texture* target, std::span<const PixelBox> within = {});
 
-  /// Has the window's frames drawn straight into its back buffer, whole or in boxes, and never into a kept frame: for a
-  /// window that keeps its back buffer, as one that is never swapped does. False, and nothing changes, where the
-  /// window's frame lacks the stencil that masks need.
-  bool KeepFrameInWindow();
+  /// Has the window's frames drawn straight into its back buffer, whole or in boxes, and into a kept frame only where
+  /// masks need a stencil that the window lacks: for a window that keeps its back buffer, as one that is never swapped
+  /// does.
+  void KeepFrameInWindow();
   /// The boxes that the last `Draw` drew within, the whole target when it drew all of it.
   std::span<const PixelBox> DrawnWithin() const { return drawnWithin; }
   /// Where the last frame drawn into the window changed it, the whole of it when drawn whole.
@@ -52,6 +54,9 @@ class GraphicsDevice {
   void DrawBatch(const DrawList::Batch& batch, Pixels size, bool topDown, const std::optional<PixelBox>& within);
   /// Whether the window's own framebuffer has the stencil that masks need.
   bool WindowHasStencil();
+  /// Makes the window's back buffer, or the kept frame, what the frame is drawn into; leaves in `within` what is to be
+  /// drawn, and in `windowBoxes` where the window will have changed.
+  void SelectWindowFrame(const DrawList& list, std::span<const PixelBox>& within);
 
   Programs programs;
   unsigned cornerBuffer = 0;
@@ -59,6 +64,7 @@ class GraphicsDevice {
   std::unordered_map<const Texture*, std::unique_ptr<Resident>> residents;
   std::unique_ptr<Surface> frameKept;  // the window's last frame, copied to it whole after each drawing in boxes
   bool keptIsShown = false;            // whether `frameKept` holds what the window shows
+  bool keptIsDrawn = false;            // whether the last frame of the window went into `frameKept`
   bool windowKeepsFrame = false;       // no `frameKept`: the window's own frame is kept
   Pixels windowSize;                   // of the back buffer that `windowKeepsFrame` keeps
   std::vector<PixelBox> windowBoxes;
