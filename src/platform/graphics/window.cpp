@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/core/log.h"
 #include "platform/core/mapped_files.h"
 #include "platform/graphics/changed_area.h"
 #include "platform/graphics/gl/compositor.h"
@@ -94,9 +95,9 @@ SDL_GLContext OpenContext(SDL_Window* window) {
 class KeptBackBuffer {
  public:
   /// Where the current context draws into an X window on the processor, with a driver that can put part of its back
-  /// buffer on the screen; none otherwise. With a graphics card a whole frame costs little, and a swap waits for the
-  /// display, which a copy would not.
-  static std::optional<KeptBackBuffer> Find() {
+  /// buffer on the screen; none otherwise, with why in `whyNot`. With a graphics card a whole frame costs little, and a
+  /// swap waits for the display, which a copy would not.
+  static std::optional<KeptBackBuffer> Find(std::string_view& whyNot) {
     using CurrentDisplay = void* (*)();
     using CurrentDrawable = unsigned long (*)();
     using CurrentContext = void* (*)();
@@ -109,6 +110,7 @@ class KeptBackBuffer {
     const auto context = reinterpret_cast<CurrentContext>(get("glXGetCurrentContext"));
     const auto query = reinterpret_cast<QueryContext>(get("glXQueryContext"));
     const auto extensions = reinterpret_cast<QueryExtensions>(get("glXQueryExtensionsString"));
+    whyNot = "it is not drawn through GLX";
     if (!display || !drawable || !context || !query || !extensions || !display() || !drawable() || !context()) {
       return std::nullopt;  // another windowing system, or EGL
     }
@@ -118,6 +120,7 @@ class KeptBackBuffer {
     const char* offered = extensions(display(), screen);
     const auto copy = reinterpret_cast<CopySubBuffer>(get("glXCopySubBufferMESA"));
     const auto renderer = reinterpret_cast<QueryRenderer>(get("glXQueryCurrentRendererIntegerMESA"));
+    whyNot = "the driver offers no copy-sub-buffer";
     if (!offered || !copy || !renderer) return std::nullopt;
     const auto has = [names = std::string_view(offered)](std::string_view name) {
       for (size_t at = 0; at < names.size();) {
@@ -129,10 +132,10 @@ class KeptBackBuffer {
     };
     constexpr int kAccelerated = 0x8186;
     unsigned accelerated = 1;
-    if (!has("GLX_MESA_copy_sub_buffer") || !has("GLX_MESA_query_renderer") || !renderer(kAccelerated, &accelerated) ||
-        accelerated) {
-      return std::nullopt;
-    }
+    if (!has("GLX_MESA_copy_sub_buffer") || !has("GLX_MESA_query_renderer")) return std::nullopt;
+    whyNot = "it is drawn on a graphics card, not on the processor";
+    if (!renderer(kAccelerated, &accelerated) || accelerated) return std::nullopt;
+    whyNot = {};
     return KeptBackBuffer(copy, display(), drawable());
   }
 
@@ -150,6 +153,21 @@ class KeptBackBuffer {
   void* display;
   unsigned long drawable;
 };
+
+/// Says which way frames reach the screen, which decides what a frame in boxes costs.
+void LogHowFramesGo(bool keptBackBuffer, std::string_view whyNoKeptBackBuffer) {
+  int stencil = 0;
+  SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+  const std::string_view masks =
+      stencil >= 8 ? "" : "; with no stencil, what masks touch is drawn again into a kept frame and copied over";
+  if (keptBackBuffer) {
+    Log("Window: keeps its back buffer and shows only the boxes drawn into it{}", masks);
+  } else if (KeepsPixels()) {
+    Log("Window: a pixel buffer, which keeps its frame: frames in boxes are drawn straight into it{}", masks);
+  } else {
+    Log("Window: frames in boxes are drawn through a kept frame and copied to the window, as {}", whyNoKeptBackBuffer);
+  }
+}
 
 }  // namespace
 
@@ -179,8 +197,10 @@ Window::Window(const Options& options) : parts(std::make_unique<Parts>(options))
   SDL_GL_SetSwapInterval(options.waitForDisplay ? 1 : 0);
   Texture::SetDecodeAhead(!options.hidden);
   parts->hidden = options.hidden;
-  if (!options.hidden) parts->keptBackBuffer = KeptBackBuffer::Find();
+  std::string_view whyNot = "it is hidden";
+  if (!options.hidden) parts->keptBackBuffer = KeptBackBuffer::Find(whyNot);
   if (parts->keptBackBuffer || KeepsPixels()) parts->compositor.KeepFrameInWindow();
+  LogHowFramesGo(parts->keptBackBuffer.has_value(), whyNot);
   parts->replaced = std::exchange(openWindow, this);
 }
 
