@@ -32,8 +32,9 @@ void SetStencil(Fill::Stencil mode) {
   glStencilOp(GL_KEEP, GL_KEEP, marks ? GL_REPLACE : GL_KEEP);
 }
 
-void SetScissor(const std::optional<glm::vec4>& clip, Pixels size, bool topDown,
-                const std::optional<PixelBox>& within) {
+/// `origin`: where the framebuffer's first pixel lies on the target, for one that holds only a part of it.
+void SetScissor(const std::optional<glm::vec4>& clip, Pixels size, bool topDown, const std::optional<PixelBox>& within,
+                glm::ivec2 origin = glm::ivec2(0)) {
   if (!clip && !within) return glDisable(GL_SCISSOR_TEST);
   glm::ivec4 box = clip ? glm::ivec4(glm::round(glm::clamp(*clip, glm::vec4(0), glm::vec4(size, size))))
                         : glm::ivec4(0, 0, size.x, size.y);
@@ -41,7 +42,8 @@ void SetScissor(const std::optional<glm::vec4>& clip, Pixels size, bool topDown,
     box = {glm::max(glm::ivec2(box), glm::ivec2(*within)),
            glm::min(glm::ivec2(box.z, box.w), glm::ivec2(within->z, within->w))};
   glEnable(GL_SCISSOR_TEST);
-  glScissor(box.x, topDown ? size.y - box.w : box.y, std::max(box.z - box.x, 0), std::max(box.w - box.y, 0));
+  glScissor(box.x - origin.x, (topDown ? size.y - box.w : box.y) - origin.y, std::max(box.z - box.x, 0),
+            std::max(box.w - box.y, 0));
 }
 
 /// The pixels that a batch's triangles may touch, with a pixel to spare.
@@ -183,12 +185,8 @@ void GraphicsDevice::Sweep(bool patient) {
   ++frame;
   patience = patient ? std::chrono::steady_clock::time_point::max() : std::chrono::steady_clock::now() + kPatience;
   const bool all = Texture::LettingGoOfUnheld();
-  // Where the window keeps its frame, the kept frame serves only what masks touch, where the window has no stencil: it
-  // is made again when the next mask comes.
-  if (all && windowKeepsFrame) {
-    frameKept.reset();
-    keptIsShown = false;
-  }
+  // Made again when the next mask comes.
+  if (all) maskedPart.reset();
   std::erase_if(residents, [&](const auto& entry) {
     const std::shared_ptr<const Texture> owner = entry.second->owner.lock();
     if (!owner) return true;
@@ -270,8 +268,8 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
   glEnable(GL_BLEND);
   Stream<Corner>(GL_ARRAY_BUFFER, list.corners);
   Stream<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, list.indices);
-  // Masks need a stencil. Where the window has none, what they touch is drawn apart, into the kept frame, which has
-  // one, and copied over; the rest goes straight to the window.
+  // Masks need a stencil. Where the window has none, what they touch is drawn apart, into a picture of that part of
+  // the screen, which has one, and copied over; the rest goes straight to the window.
   const bool masksApart =
       !target && !keptIsDrawn &&
       std::ranges::any_of(list.batches, [](const DrawList::Batch& batch) { return Masked(batch); }) &&
@@ -285,7 +283,7 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
     for (const DrawList::Batch& batch : list.batches) reach.push_back(Reach(list, batch));
   }
   const auto drawWithin = [&](const std::optional<PixelBox>& box, bool masks) {
-    SetScissor(std::nullopt, list.size, target != nullptr, box);
+    SetScissor(std::nullopt, list.size, target != nullptr, box, partOrigin);
     glClear(GL_COLOR_BUFFER_BIT);
     for (size_t i = 0; i < list.batches.size(); ++i) {
       const DrawList::Batch& batch = list.batches[i];
@@ -305,21 +303,32 @@ void GraphicsDevice::Draw(const DrawList& list, const Texture* target, std::span
                  glm::max(glm::ivec2(touched.z, touched.w), glm::ivec2(reach[i].z, reach[i].w))};
     }
     std::vector<PixelBox> apart;
+    PixelBox all(list.size, 0, 0);
     const PixelBox whole(0, 0, list.size);
     for (const PixelBox& box : within.empty() ? std::span(&whole, 1) : within) {
       const PixelBox both(glm::max(glm::ivec2(box), glm::ivec2(touched)),
                           glm::min(glm::ivec2(box.z, box.w), glm::ivec2(touched.z, touched.w)));
-      if (both.x < both.z && both.y < both.w) apart.push_back(both);
+      if (both.x >= both.z || both.y >= both.w) continue;
+      apart.push_back(both);
+      all = {glm::min(glm::ivec2(all), glm::ivec2(both)),
+             glm::max(glm::ivec2(all.z, all.w), glm::ivec2(both.z, both.w))};
     }
-    if (!frameKept || frameKept->size != list.size) frameKept = std::make_unique<Surface>(list.size);
-    keptIsShown = false;
-    frameKept->Select();
+    // A picture of that part of the screen alone, as small as what masks touch.
+    const Pixels partSize = glm::max(glm::ivec2(all.z, all.w) - glm::ivec2(all), 1);
+    if (!maskedPart || glm::any(glm::lessThan(maskedPart->size, partSize))) {
+      maskedPart = std::make_unique<Surface>(maskedPart ? glm::max(maskedPart->size, partSize) : partSize);
+    }
+    maskedPart->Select();
+    partOrigin = glm::ivec2(all);
+    glViewport(-partOrigin.x, -partOrigin.y, list.size.x, list.size.y);
     for (const PixelBox& box : apart) drawWithin(box, true);
+    partOrigin = glm::ivec2(0);
     glDisable(GL_SCISSOR_TEST);
     SetStencil(Fill::Stencil::Ignore);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     for (const PixelBox& box : apart) {
-      glBlitFramebuffer(box.x, box.y, box.z, box.w, box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+      const glm::ivec4 from = box - glm::ivec4(all.x, all.y, all.x, all.y);
+      glBlitFramebuffer(from.x, from.y, from.z, from.w, box.x, box.y, box.z, box.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
@@ -436,7 +445,7 @@ void GraphicsDevice::DrawBatch(const DrawList::Batch& batch, Pixels size, bool t
   if (shown) shown->Bind();
   const float up = topDown ? -1 : 1;
   programs.Use(fill, {2.f / size.x, 2 * up / size.y, -1, -up});
-  SetScissor(fill.clip, size, topDown, within);
+  SetScissor(fill.clip, size, topDown, within, partOrigin);
   SetStencil(fill.stencil);
   if (fill.opaque) glDisable(GL_BLEND);
   glDrawElements(GL_TRIANGLES, batch.count, GL_UNSIGNED_INT, Offset(batch.first * sizeof(uint32_t)));

@@ -16,13 +16,12 @@ class GraphicsDevice {
   /// too, so that the next can be drawn only `within` the boxes where it differs from the last; whole when none. A
   /// window's frame drawn whole goes straight to the window, and so does one in boxes where the window keeps its frame;
   /// otherwise it goes into the kept frame, which is drawn whole when it does not hold the last frame, and copied to
-  /// the window. Masks need a stencil: where the window has none, what they touch is drawn apart, into the kept frame,
-  /// and copied over.
+  /// the window. Masks need a stencil: where the window has none, what they touch is drawn apart, into a picture of
+  /// that part of the screen, and copied over.
   void Draw(const DrawList& list, const Texture* target, std::span<const PixelBox> within = {});
 
-  /// Has the window's frames drawn straight into its back buffer, whole or in boxes, and into a kept frame only where
-  /// masks need a stencil that the window lacks: for a window that keeps its back buffer, as one that is never swapped
-  /// does.
+  /// Has the window's frames drawn straight into its back buffer, whole or in boxes, never into a kept frame: for a
+  /// window that keeps its back buffer, as one that is never swapped does.
   void KeepFrameInWindow();
   /// The boxes that the last `Draw` drew within, the whole target when it drew all of it.
   std::span<const PixelBox> DrawnWithin() const { return drawnWithin; }
@@ -62,11 +61,13 @@ class GraphicsDevice {
   unsigned cornerBuffer = 0;
   unsigned indexBuffer = 0;
   std::unordered_map<const Texture*, std::unique_ptr<Resident>> residents;
-  std::unique_ptr<Surface> frameKept;  // the window's last frame, copied to it whole after each drawing in boxes
-  bool keptIsShown = false;            // whether `frameKept` holds what the window shows
-  bool keptIsDrawn = false;            // whether the last frame of the window went into `frameKept`
-  bool windowKeepsFrame = false;       // no `frameKept`: the window's own frame is kept
-  Pixels windowSize;                   // of the back buffer that `windowKeepsFrame` keeps
+  std::unique_ptr<Surface> frameKept;   // the window's last frame, copied to it whole after each drawing in boxes
+  bool keptIsShown = false;             // whether `frameKept` holds what the window shows
+  bool keptIsDrawn = false;             // whether the last frame of the window went into `frameKept`
+  std::unique_ptr<Surface> maskedPart;  // what masks touch, where the window has no stencil
+  glm::ivec2 partOrigin{0};             // where `maskedPart` lies on the screen while it is drawn into
+  bool windowKeepsFrame = false;        // no `frameKept`: the window's own frame is kept
+  Pixels windowSize;                    // of the back buffer that `windowKeepsFrame` keeps
   std::vector<PixelBox> windowBoxes;
   std::vector<PixelBox> drawnWithin;
   std::optional<bool> windowHasStencil;
