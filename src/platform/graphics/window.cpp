@@ -69,10 +69,9 @@ SDL_Window* OpenWindow(const Window::Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(bits, 8);
-  // A stencil comes with a depth buffer too, four bytes a pixel that nothing tests against. A pixel buffer keeps its
-  // frame without one, what masks touch being drawn apart in the kept frame; a shown window that keeps its frame would
-  // send that through the kept frame in every room with masks, so it has one.
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, KeepsPixels() ? 0 : 8);
+  // A stencil comes with a depth buffer that nothing tests against, but without one every frame with masks draws what
+  // they touch twice. A hidden window has one too, so that what the benchmarks measure is what a shown window costs.
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.stencil ? 8 : 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.hidden ? SDL_WINDOW_HIDDEN : 0) |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -15,6 +15,7 @@ class Window {
     bool fullscreen = false;
     bool waitForDisplay = true;  // vertical sync
     bool hidden = false;         // needs no display: for screenshots only
+    bool stencil = true;         // masks are drawn apart where a window has none
   };
 
   /// Throws with one sentence when there is no display or no usable OpenGL ES 3.

@@ -521,7 +521,7 @@ TEST_F(DrawingTest, FrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
 // keeps its frame; what masks touch is drawn apart in the kept frame, as the window has no stencil. Whichever way a
 // frame went, the next must not be drawn over what the kept frame or the window held from before it.
 TEST_F(DrawingTest, WindowShowsEachFrameWhetherDrawnWholeOrInBoxes) {
-  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true});
+  Window window({.title = "test", .size = Pixels(160, 80), .waitForDisplay = false, .hidden = true, .stencil = false});
   const auto shown = [] {
     Bitmap bitmap(Pixels(160, 80));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
