@@ -277,6 +277,16 @@ TEST_F(DrawingTest, CalmSceneDrawsSlowMotionEveryOtherFrame) {
   EXPECT_THAT(ColorAt(1.3f, 0), Is(kBlue)) << "a screenshot shows the scene as it is";
 }
 
+// What the 160x80 test window shows, top row first.
+Bitmap WindowShown() {
+  Bitmap bitmap(Pixels(160, 80)), upright(Pixels(160, 80));
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, 160, 80, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 160; ++x) upright.At(x, y) = bitmap.At(x, 79 - y);
+  return upright;
+}
+
 // Where the window keeps its frame, a calm frame in which something moved quickly holds what only crept where it was,
 // for one frame, as a frame left out for creeping would, and draws only the quick change; each frame then shows on
 // the window, drawn in its boxes over the last, what drawing the scene as shown would.
@@ -290,14 +300,6 @@ TEST_F(DrawingTest, KeptWindowFrameHoldsWhatCreptForAFrameBesideAQuickChange) {
   Square(kBlue, {-3.5f, 0.5f, 0})->sortingOrder = 1;  // over the slow one, so that holding it must keep the order
   const auto move = [](const Ref<SpriteRenderer>& square, float pixels) {
     square->node().SetLocalPosition(square->node().LocalPosition() + Vec3(pixels / 10, 0, 0));
-  };
-  const auto seen = [] {
-    Bitmap bitmap(Pixels(160, 80)), upright(Pixels(160, 80));
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, 160, 80, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    for (int y = 0; y < 80; ++y)
-      for (int x = 0; x < 160; ++x) upright.At(x, y) = bitmap.At(x, 79 - y);
-    return upright;
   };
   // The scene drawn whole with the slow square where it is shown.
   const auto sceneWithSlowAt = [&](Vec3 at) {
@@ -331,7 +333,7 @@ TEST_F(DrawingTest, KeptWindowFrameHoldsWhatCreptForAFrameBesideAQuickChange) {
       for (const PixelBox& box : compositor.DrawnBoxes())
         EXPECT_GT(box.x, 80) << what << ": only the quick one is drawn";
     }
-    EXPECT_TRUE(seen().pixels == sceneWithSlowAt(slowShown).pixels) << what;
+    EXPECT_TRUE(WindowShown().pixels == sceneWithSlowAt(slowShown).pixels) << what;
   }
 }
 
@@ -353,14 +355,6 @@ TEST_F(DrawingTest, KeptWindowFrameRedrawsACoverOnlyAroundWhatChangedInItsPictur
   pane->material->shader = Material::Shader::Blur;
   pane->material->floats = {{"BlurX", 6}, {"BlurY", 6}};
   Square(kGreen, {5, -2, 0})->sortingOrder = 1;
-  const auto seen = [] {
-    Bitmap bitmap(Pixels(160, 80)), upright(Pixels(160, 80));
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, 160, 80, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    for (int y = 0; y < 80; ++y)
-      for (int x = 0; x < 160; ++x) upright.At(x, y) = bitmap.At(x, 79 - y);
-    return upright;
-  };
   ASSERT_TRUE(compositor.DrawIfChanged());
   const std::vector<std::pair<const char*, std::function<void()>>> changes = {
       {"moved", [&] { subject->node().SetLocalPosition({-3, 2, 0}); }},
@@ -374,7 +368,7 @@ TEST_F(DrawingTest, KeptWindowFrameRedrawsACoverOnlyAroundWhatChangedInItsPictur
     int area = 0;
     for (const PixelBox& box : compositor.DrawnBoxes()) area += (box.z - box.x) * (box.w - box.y);
     EXPECT_LT(area, 160 * 80 / 2) << what;
-    EXPECT_TRUE(seen().pixels == TakeScreenshot().pixels) << what;
+    EXPECT_TRUE(WindowShown().pixels == TakeScreenshot().pixels) << what;
   }
 }
 
